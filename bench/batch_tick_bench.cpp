@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The cost of one batch tick into the real output box, with 1,000 and with 100,000 rows
 // already in it, and the tick rate a running batch achieves against the timer's nominal
 // one. Runs on any Qt platform; offscreen unless QT_QPA_PLATFORM says otherwise.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Generates rows into an in-memory output and reports problems per second and heap
 // allocations per problem. Every allocation of the process goes through the counting
 // operator new below, so "allocs/problem" covers the generator as well as the sink.

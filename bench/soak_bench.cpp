@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A mixed batch of 200,000 problems into the real output box at full speed, not paced by
 // the timer. Prints resident memory every 20,000 problems against the size of the sheet,
 // then the time an event loop round trip takes (a repaint of the window included) while the

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the libFuzzer targets of the count field's text rules with clang and runs each for
 # a bounded time (seconds, 60 unless given), starting from the seed corpus in the repository.
 # New inputs go to build/fuzz/corpus, never into the repository's seeds.

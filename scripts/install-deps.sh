@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the Debian packages that building, running and testing Zorvanta need, and any
 # further packages named as arguments. As root it installs what is missing with apt-get;
 # otherwise it names the missing packages and the command that installs them, and fails.
@@ -10,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick openbox wmctrl
   fonts-noto-cjk poppler-utils
-  desktop-file-utils appstream dpkg-dev procps
+  desktop-file-utils appstream dpkg-dev procps reuse
   "$@"
 )
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds a CMake preset ("default" unless given) and runs the
 # whole test suite through CTest.
 set -euo pipefail

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "batch_driver.h"
 
 #include <cmath>

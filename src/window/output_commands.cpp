@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands on the sheet, offered by the output box's context menu: save, copy, select
 // all, print, clear and exit; "打印" is also a button.
 #include <QMenu>

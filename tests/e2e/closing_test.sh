@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Closes the real program in the middle of a running batch (Escape, "退出", the close box):
 # each time the process ends with exit code 0 and leaves nothing running. While a message
 # box waits for an answer the main window cannot be closed, as the box is modal to the whole

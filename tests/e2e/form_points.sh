@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Points inside the controls of the main window's client area, from the window's form.
 twenty_range_x=83;   twenty_range_y=76     # 单选框5 "20以内的计算题" in 分组框1
 hundred_range_x=249; hundred_range_y=75    # 单选框6 "100以内的计算题" in 分组框1

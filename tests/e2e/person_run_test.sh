@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Uses the real program as a person would, with the real mouse and keyboard of a private X
 # server, and compares the sheet it saves through the real save dialog with what the problem
 # generator alone gives for the same commands from a fresh start.

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Saves from the real program where the file cannot be written: into a read-only folder,
 # onto a full file system, and to a path whose folder has been removed. Each time the
 # failure is reported in the program's message box, the program keeps running, and an

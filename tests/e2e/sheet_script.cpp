@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Prints, as GBK bytes, the sheet that a sequence of commands gives right after the program
 // starts, computed by the problem generator alone. The end-to-end tests compare the files
 // the real program saves with it. Commands:

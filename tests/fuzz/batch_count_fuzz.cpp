@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the batch count reader: any bytes give a number, never NaN, and the
 // reading stops at the first byte that cannot continue the number.
 #include <cmath>

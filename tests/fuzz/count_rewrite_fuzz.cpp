@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer target for the count field's integer rewrite: any text gives an empty text or
 // the decimal form of a 32-bit integer, and rewriting that again changes nothing.
 #include <cerrno>

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Helpers for tests that drive the real program in a private X server. Source this file;
 # it starts the server, exports DISPLAY, and stops everything it started on exit.
 

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from a configured build tree, checks its metadata and files,
 # unpacks it into a temporary root and starts the installed binary in a private X server.
 set -euo pipefail

@@ -1,4 +1,7 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Starts the built program in a private X server, finds its window, checks its caption and
 # size, sends Escape and expects the program to end with exit code 0.
 set -euo pipefail
