@@ -11,6 +11,7 @@
 
 #include <QToolTip>
 
+#include "first_row.h"
 #include "mixed_button.h"
 #include "output_box.h"
 #include "started_window.h"
@@ -211,12 +212,7 @@ void MainWindowTest::arrowKeyMovesTheRangeLikeAClick() {
 void MainWindowTest::firstRowOfTheTwentyRange() {
     QTest::mouseClick(control("单选框5"), Qt::LeftButton);
     QTest::mouseClick(control("按钮1"), Qt::LeftButton);
-    QCOMPARE(box()->text(), std::string("2 + 8   = (    )  "
-                                        "15 + 1  = (    )  "
-                                        "10 + 5  = (    )  "
-                                        "19 + 19 = (    )  "
-                                        "3 + 5   = (    )  "
-                                        "\r\n\r\n"));
+    QCOMPARE(box()->text(), zorvanta::testing::firstTwentyAdditionRow);
 }
 
 void MainWindowTest::mixedProblemsOfFiveClicks() {

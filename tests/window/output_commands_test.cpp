@@ -11,6 +11,7 @@
 #include <QTest>
 #include <csignal>
 
+#include "first_row.h"
 #include "output_box.h"
 #include "started_window.h"
 
@@ -19,9 +20,7 @@ using zorvanta::testing::StartedWindow;
 
 namespace {
 
-const std::string firstTwentyRow =
-    "2 + 8   = (    )  15 + 1  = (    )  10 + 5  = (    )  19 + 19 = (    )  3 + 5   = (    )  "
-    "\r\n\r\n";
+const std::string& firstTwentyRow = zorvanta::testing::firstTwentyAdditionRow;
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
