@@ -10,8 +10,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "batch_driver.h"
 #include "bench_window.h"
+#include "window/batch_driver.h"
 
 using namespace zorvanta;
 

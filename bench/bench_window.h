@@ -6,10 +6,10 @@
 #include <cstdio>
 #include <optional>
 
-#include "dialogs.h"
-#include "form_style.h"
-#include "main_window.h"
-#include "pad_texts.h"
+#include "problems/pad_texts.h"
+#include "window/dialogs.h"
+#include "window/form_style.h"
+#include "window/main_window.h"
 
 namespace zorvanta::bench {
 

@@ -14,9 +14,9 @@
 #include <fstream>
 #include <string>
 
-#include "batch_driver.h"
 #include "bench_window.h"
-#include "output_box.h"
+#include "window/batch_driver.h"
+#include "window/output_box.h"
 
 using namespace zorvanta;
 

@@ -11,7 +11,8 @@ out="$here/build/fuzz"
 mkdir -p "$out"
 for target in batch_count count_rewrite; do
   clang++-14 -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined \
-    -I "$here/src/window" "$here/src/window/$target.cpp" "$here/tests/fuzz/${target}_fuzz.cpp" \
+    -I "$here/src" "$here/src/text/$target.cpp" "$here/src/text/gbk.cpp" \
+    "$here/tests/fuzz/${target}_fuzz.cpp" \
     -o "$out/${target}_fuzz"
   mkdir -p "$out/corpus/$target"
   "$out/${target}_fuzz" -max_total_time="$seconds" -print_final_stats=1 \

@@ -1,4 +1,4 @@
-#include "operation_checks.h"
+#include "problems/operation_checks.h"
 
 namespace zorvanta {
 

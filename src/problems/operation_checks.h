@@ -1,6 +1,6 @@
 #pragma once
 
-#include "operation.h"
+#include "problems/operation.h"
 
 namespace zorvanta {
 

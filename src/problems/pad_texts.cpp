@@ -1,4 +1,4 @@
-#include "pad_texts.h"
+#include "problems/pad_texts.h"
 
 namespace zorvanta {
 

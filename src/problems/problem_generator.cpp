@@ -1,4 +1,4 @@
-#include "problem_generator.h"
+#include "problems/problem_generator.h"
 
 #include <array>
 #include <charconv>
@@ -6,7 +6,7 @@
 #include <string_view>
 #include <utility>
 
-#include "problem_text.h"
+#include "problems/problem_text.h"
 
 namespace zorvanta {
 

@@ -1,4 +1,4 @@
-#include "problem_text.h"
+#include "problems/problem_text.h"
 
 namespace zorvanta {
 

@@ -1,4 +1,4 @@
-#include "random_generator.h"
+#include "problems/random_generator.h"
 
 #include <algorithm>
 

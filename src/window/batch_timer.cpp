@@ -1,4 +1,4 @@
-#include "batch_timer.h"
+#include "window/batch_timer.h"
 
 #include <algorithm>
 

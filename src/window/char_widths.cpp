@@ -1,6 +1,7 @@
-#include "char_widths.h"
+#include "window/char_widths.h"
 
-#include "gbk.h"
+#include "text/gbk.h"
+#include "window/gbk_codec.h"
 
 namespace zorvanta {
 

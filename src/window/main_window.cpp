@@ -1,4 +1,4 @@
-#include "main_window.h"
+#include "window/main_window.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -10,14 +10,14 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "batch_driver.h"
-#include "count_field.h"
-#include "mixed_button.h"
-#include "output_box.h"
-#include "sheet_font.h"
-#include "sheet_printer.h"
-#include "ui_texts.h"
-#include "wide_radio_button.h"
+#include "window/batch_driver.h"
+#include "window/count_field.h"
+#include "window/mixed_button.h"
+#include "window/output_box.h"
+#include "window/sheet_font.h"
+#include "window/sheet_printer.h"
+#include "window/ui_texts.h"
+#include "window/wide_radio_button.h"
 
 namespace zorvanta {
 

@@ -1,4 +1,4 @@
-#include "mixed_button.h"
+#include "window/mixed_button.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionButton>

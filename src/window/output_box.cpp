@@ -1,4 +1,4 @@
-#include "output_box.h"
+#include "window/output_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -11,7 +11,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "gbk.h"
+#include "text/gbk.h"
+#include "window/gbk_codec.h"
 
 namespace zorvanta {
 

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "char_widths.h"
+#include "window/char_widths.h"
 
 class QPainter;
 

@@ -5,8 +5,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "dialogs.h"
-#include "ui_texts.h"
+#include "window/dialogs.h"
+#include "window/ui_texts.h"
 
 namespace zorvanta {
 

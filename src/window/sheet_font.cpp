@@ -1,4 +1,4 @@
-#include "sheet_font.h"
+#include "window/sheet_font.h"
 
 #include <QStringList>
 

@@ -1,4 +1,4 @@
-#include "sheet_printer.h"
+#include "window/sheet_printer.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -9,9 +9,9 @@
 #include <QScopeGuard>
 #include <algorithm>
 
-#include "dialogs.h"
-#include "sheet_font.h"
-#include "ui_texts.h"
+#include "window/dialogs.h"
+#include "window/sheet_font.h"
+#include "window/ui_texts.h"
 
 namespace zorvanta {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pad_texts.h"
+#include "problems/pad_texts.h"
 
 namespace zorvanta {
 

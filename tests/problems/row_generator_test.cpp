@@ -7,8 +7,8 @@
 
 #include "first_row.h"
 #include "generator_fixture.h"
-#include "operand_bounds.h"
-#include "problem_text.h"
+#include "problems/operand_bounds.h"
+#include "problems/problem_text.h"
 
 namespace zorvanta {
 namespace {

@@ -5,10 +5,10 @@
 #include <QTest>
 #include <limits>
 
-#include "batch_driver.h"
 #include "generator_fixture.h"
-#include "output_box.h"
 #include "started_window.h"
+#include "window/batch_driver.h"
+#include "window/output_box.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;

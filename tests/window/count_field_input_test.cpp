@@ -4,8 +4,8 @@
 #include <QTest>
 #include <limits>
 
-#include "batch_driver.h"
 #include "started_window.h"
+#include "window/batch_driver.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;

@@ -12,9 +12,9 @@
 #include <QToolTip>
 
 #include "first_row.h"
-#include "mixed_button.h"
-#include "output_box.h"
 #include "started_window.h"
+#include "window/mixed_button.h"
+#include "window/output_box.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;

@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "first_row.h"
-#include "output_box.h"
+#include "window/output_box.h"
 
 using namespace zorvanta;
 

@@ -12,8 +12,8 @@
 #include <csignal>
 
 #include "first_row.h"
-#include "output_box.h"
 #include "started_window.h"
+#include "window/output_box.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;

@@ -4,10 +4,10 @@
 #include <QWidget>
 #include <memory>
 
-#include "form_style.h"
-#include "main_window.h"
-#include "pad_texts.h"
+#include "problems/pad_texts.h"
 #include "scripted_dialogs.h"
+#include "window/form_style.h"
+#include "window/main_window.h"
 
 namespace zorvanta::testing {
 

@@ -1,10 +1,10 @@
-#include "count_rewrite.h"
+#include "text/count_rewrite.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "ascii_chars.h"
+#include "text/ascii_chars.h"
 
 namespace zorvanta {
 

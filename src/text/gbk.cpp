@@ -1,0 +1,10 @@
+#include "text/gbk.h"
+
+namespace zorvanta {
+
+std::size_t gbkCharLength(std::string_view gbk, std::size_t pos) {
+    const bool lead = isGbkLeadByte(static_cast<unsigned char>(gbk[pos]));
+    return lead && pos + 1 < gbk.size() ? 2 : 1;
+}
+
+}  // namespace zorvanta
