@@ -28,13 +28,4 @@ int CharWidths::charWidth(std::string_view gbk, std::size_t pos, std::size_t& le
     return measured;
 }
 
-int CharWidths::width(std::string_view gbk) const {
-    int total = 0;
-    std::size_t length = 0;
-    for (std::size_t pos = 0; pos < gbk.size(); pos += length) {
-        total += charWidth(gbk, pos, length);
-    }
-    return total;
-}
-
 }  // namespace zorvanta
