@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "window/control_names.h"
+
 namespace zorvanta {
 
 BatchTimer::BatchTimer(QObject* parent) : QObject(parent) {
-    setObjectName(QStringLiteral("时钟1"));
+    setObjectName(QString::fromUtf8(controls::batchTimer));
     // A coarse timer would turn a 5 ms period into far fewer than 200 ticks a second.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &BatchTimer::tick);

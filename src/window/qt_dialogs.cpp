@@ -5,6 +5,7 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+#include "window/control_names.h"
 #include "window/dialogs.h"
 #include "window/ui_texts.h"
 
@@ -18,7 +19,7 @@ namespace {
 class SaveDialog : public QFileDialog {
   public:
     explicit SaveDialog(QWidget* owner) : QFileDialog(owner) {
-        setObjectName(QStringLiteral("通用对话框1"));
+        setObjectName(QString::fromUtf8(controls::saveDialog));
         setOption(QFileDialog::DontUseNativeDialog);
         setOption(QFileDialog::HideNameFilterDetails);
         setAcceptMode(QFileDialog::AcceptSave);

@@ -6,6 +6,7 @@
 
 #include "problems/pad_texts.h"
 #include "scripted_dialogs.h"
+#include "window/control_names.h"
 #include "window/form_style.h"
 #include "window/main_window.h"
 
