@@ -13,8 +13,8 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "batch_driver.h"
 #include "bench_window.h"
+#include "window/batch_driver.h"
 
 using namespace zorvanta;
 
@@ -45,10 +45,11 @@ void fillTo(BatchDriver& batch, std::int64_t rows) {
 }
 
 // Ticks a second that a running batch achieves in the given mode over about two seconds.
-double achievedTicksPerSecond(MainWindow& window, const char* startButton, bool rightPress) {
-    BatchDriver& batch = window.batch();
+double achievedTicksPerSecond(bench::BenchWindow& started, const char* startButton,
+                              bool rightPress) {
+    BatchDriver& batch = started.window.batch();
     batch.batchStepsDone = 0;
-    auto* start = window.findChild<QPushButton*>(QString::fromUtf8(startButton));
+    auto* start = started.control<QPushButton>(startButton);
     if (rightPress) {
         QTest::mousePress(start, Qt::RightButton);
     } else {
@@ -90,8 +91,9 @@ int main(int argc, char** argv) {
     std::printf("ratio: %.2f (goal <= 1.5)\n", large / small);
 
     for (const auto& [button, rightPress, period] :
-         {std::tuple{"按钮5", true, 5}, std::tuple{"按钮3", false, 10}}) {
-        const double rate = achievedTicksPerSecond(window, button, rightPress);
+         {std::tuple{controls::mixedButton, true, 5},
+          std::tuple{controls::batchSingleRowsButton, false, 10}}) {
+        const double rate = achievedTicksPerSecond(started, button, rightPress);
         const double nominal = 1000.0 / period;
         std::printf("period %2d ms: %6.1f ticks/s against %6.1f nominal (%+.1f %%)\n", period, rate,
                     nominal, 100.0 * (rate - nominal) / nominal);

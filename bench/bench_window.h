@@ -9,10 +9,11 @@
 #include <cstdio>
 #include <optional>
 
-#include "dialogs.h"
-#include "form_style.h"
-#include "main_window.h"
-#include "pad_texts.h"
+#include "problems/pad_texts.h"
+#include "window/control_names.h"
+#include "window/dialogs.h"
+#include "window/form_style.h"
+#include "window/main_window.h"
 
 namespace zorvanta::bench {
 
@@ -44,9 +45,13 @@ struct BenchWindow {
             std::fprintf(stderr, "the window was not shown\n");
             return;
         }
-        QTest::mouseClick(window.findChild<QWidget*>(QStringLiteral("单选框6")), Qt::LeftButton);
-        window.findChild<QLineEdit*>(QStringLiteral("编辑框2"))
-            ->setText(QStringLiteral("1000000000"));
+        QTest::mouseClick(control(controls::hundredRangeButton), Qt::LeftButton);
+        control<QLineEdit>(controls::countField)->setText(QStringLiteral("1000000000"));
+    }
+
+    template <typename Widget = QWidget>
+    Widget* control(const char* formName) {
+        return window.findChild<Widget*>(QString::fromUtf8(formName));
     }
 
     PadTexts pads;

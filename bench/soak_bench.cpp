@@ -17,9 +17,9 @@
 #include <fstream>
 #include <string>
 
-#include "batch_driver.h"
 #include "bench_window.h"
-#include "output_box.h"
+#include "window/batch_driver.h"
+#include "window/output_box.h"
 
 using namespace zorvanta;
 
@@ -37,9 +37,9 @@ long residentKilobytes() {
 
 // Milliseconds from posting an event until the loop runs it, with the whole window to
 // repaint first.
-double roundTripMilliseconds(QWidget& window) {
+double roundTripMilliseconds(QWidget& window, QAbstractScrollArea& box) {
     window.update();
-    window.findChild<QAbstractScrollArea*>(QStringLiteral("编辑框1"))->viewport()->update();
+    box.viewport()->update();
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     MainWindow& window = started.window;
-    const auto* box = window.findChild<OutputBox*>(QStringLiteral("编辑框1"));
+    auto* box = started.control<OutputBox>(controls::outputBox);
 
     QApplication::processEvents();
     const long baseline = residentKilobytes();
@@ -93,7 +93,7 @@ int main(int argc, char** argv) {
 
     double worstTrip = 0;
     for (int i = 0; i < 20; ++i) {
-        worstTrip = std::max(worstTrip, roundTripMilliseconds(window));
+        worstTrip = std::max(worstTrip, roundTripMilliseconds(window, *box));
     }
     std::printf("event loop round trip with %d problems: worst of 20 %.2f ms (goal < 50 ms)\n",
                 problems, worstTrip);

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "operation_checks.h"
+#include "problems/operation_checks.h"
 
 namespace zorvanta {
 

@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "operation.h"
+#include "problems/operation.h"
 
 namespace zorvanta {
 

@@ -5,12 +5,12 @@
 
 #include <cstdint>
 
-#include "operand_bounds.h"
-#include "operation.h"
-#include "operation_checks.h"
-#include "output_sink.h"
-#include "pad_texts.h"
-#include "random_generator.h"
+#include "problems/operand_bounds.h"
+#include "problems/operation.h"
+#include "problems/operation_checks.h"
+#include "problems/output_sink.h"
+#include "problems/pad_texts.h"
+#include "problems/random_generator.h"
 
 namespace zorvanta {
 

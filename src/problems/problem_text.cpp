@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "problem_text.h"
+#include "problems/problem_text.h"
 
 namespace zorvanta {
 

@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "operation.h"
-#include "pad_texts.h"
+#include "problems/operation.h"
+#include "problems/pad_texts.h"
 
 namespace zorvanta {
 

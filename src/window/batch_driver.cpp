@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "batch_driver.h"
+#include "window/batch_driver.h"
 
 #include <cmath>
 
-#include "batch_count.h"
-#include "dialogs.h"
-#include "gbk.h"
-#include "problem_generator.h"
-#include "ui_texts.h"
+#include "problems/problem_generator.h"
+#include "text/batch_count.h"
+#include "window/dialogs.h"
+#include "window/gbk_codec.h"
+#include "window/ui_texts.h"
 
 namespace zorvanta {
 

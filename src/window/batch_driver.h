@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "batch_timer.h"
+#include "window/batch_timer.h"
 
 namespace zorvanta {
 

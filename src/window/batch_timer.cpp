@@ -1,14 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "batch_timer.h"
+#include "window/batch_timer.h"
 
 #include <algorithm>
+
+#include "window/control_names.h"
 
 namespace zorvanta {
 
 BatchTimer::BatchTimer(QObject* parent) : QObject(parent) {
-    setObjectName(QStringLiteral("时钟1"));
+    setObjectName(QString::fromUtf8(controls::batchTimer));
     // A coarse timer would turn a 5 ms period into far fewer than 200 ticks a second.
     timer_.setTimerType(Qt::PreciseTimer);
     connect(&timer_, &QTimer::timeout, this, &BatchTimer::tick);

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "char_widths.h"
+#include "window/char_widths.h"
 
-#include "gbk.h"
+#include "text/gbk.h"
+#include "window/gbk_codec.h"
 
 namespace zorvanta {
 
@@ -28,15 +29,6 @@ int CharWidths::charWidth(std::string_view gbk, std::size_t pos, std::size_t& le
     const int measured = metrics_.horizontalAdvance(decodeGbk(gbk.substr(pos, length)));
     doubleByte_.insert(key, measured);
     return measured;
-}
-
-int CharWidths::width(std::string_view gbk) const {
-    int total = 0;
-    std::size_t length = 0;
-    for (std::size_t pos = 0; pos < gbk.size(); pos += length) {
-        total += charWidth(gbk, pos, length);
-    }
-    return total;
 }
 
 }  // namespace zorvanta

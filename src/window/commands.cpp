@@ -4,8 +4,8 @@
 // The range choice and the commands that generate at one click.
 #include <QPushButton>
 
-#include "main_window.h"
-#include "mixed_button.h"
+#include "window/main_window.h"
+#include "window/mixed_button.h"
 
 namespace zorvanta {
 

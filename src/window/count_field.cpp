@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "count_field.h"
+#include "window/count_field.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "count_rewrite.h"
+#include "text/count_rewrite.h"
+#include "window/gbk_codec.h"
 
 namespace zorvanta {
 
@@ -73,7 +74,7 @@ void CountField::focusInEvent(QFocusEvent* event) {
 
 void CountField::focusOutEvent(QFocusEvent* event) {
     if (event->reason() != Qt::PopupFocusReason) {
-        const QString rewritten = QString::fromStdString(rewriteAsInteger(text().toStdString()));
+        const QString rewritten = decodeGbk(rewriteAsInteger(encodeGbk(text())));
         if (rewritten != text()) {
             setText(rewritten);
         }

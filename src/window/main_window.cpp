@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "main_window.h"
+#include "window/main_window.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,14 +13,15 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "batch_driver.h"
-#include "count_field.h"
-#include "mixed_button.h"
-#include "output_box.h"
-#include "sheet_font.h"
-#include "sheet_printer.h"
-#include "ui_texts.h"
-#include "wide_radio_button.h"
+#include "window/batch_driver.h"
+#include "window/control_names.h"
+#include "window/count_field.h"
+#include "window/mixed_button.h"
+#include "window/output_box.h"
+#include "window/sheet_font.h"
+#include "window/sheet_printer.h"
+#include "window/ui_texts.h"
+#include "window/wide_radio_button.h"
 
 namespace zorvanta {
 
@@ -58,7 +59,7 @@ MainWindow::MainWindow(PadTexts& pads, Dialogs& dialogs)
       pads_(pads),
       problems_(*this, *this, pads),
       printer_(std::make_unique<SheetPrinter>()) {
-    setObjectName(QStringLiteral("窗口"));
+    setObjectName(QString::fromUtf8(controls::window));
     setWindowTitle(uiTexts::windowCaption);
     resize(formOuterSize - formFrame);
     createOperationChoice();
@@ -75,7 +76,8 @@ MainWindow::MainWindow(PadTexts& pads, Dialogs& dialogs)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createOperationChoice() {
-    operationLabel_ = place(new QLabel(uiTexts::operationLabel, this), "标签1", {8, 0, 184, 24});
+    operationLabel_ =
+        place(new QLabel(uiTexts::operationLabel, this), controls::operationLabel, {8, 0, 184, 24});
     operationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Radio buttons are exclusive among all auto-exclusive buttons below their parent, the
@@ -85,39 +87,41 @@ void MainWindow::createOperationChoice() {
     operationStrip_->setGeometry(operationStripArea);
     QFont font = sheetFont();
     font.setPixelSize(operationFontPixels);
-    const std::array<std::pair<const char*, QRect>, 4> form{{{"单选框1", {12, 24, 40, 24}},
-                                                             {"单选框2", {60, 24, 32, 24}},
-                                                             {"单选框3", {100, 24, 32, 24}},
-                                                             {"单选框4", {140, 24, 48, 24}}}};
+    const std::array<QRect, 4> form{
+        {{12, 24, 40, 24}, {60, 24, 32, 24}, {100, 24, 32, 24}, {140, 24, 48, 24}}};
     const std::array<QString, 4> captions{uiTexts::addOperation, uiTexts::subtractOperation,
                                           uiTexts::multiplyOperation, uiTexts::divideOperation};
     for (std::size_t i = 0; i < form.size(); ++i) {
         auto* button = new WideRadioButton(captions[i], operationStrip_);
-        const QRect inStrip = form[i].second.translated(-operationStripArea.topLeft());
-        operationButtons_[i] = place(button, form[i].first, inStrip);
+        const QRect inStrip = form[i].translated(-operationStripArea.topLeft());
+        operationButtons_[i] = place(button, controls::operationButtons[i], inStrip);
         button->setFont(font);
     }
     operationButtons_[0]->setChecked(true);
 }
 
 void MainWindow::createRangeChoice() {
-    rangeGroup_ = place(new QGroupBox(uiTexts::rangeGroup, this), "分组框1", {1, 52, 336, 38});
-    twentyRangeButton_ =
-        place(new WideRadioButton(uiTexts::twentyRange, rangeGroup_), "单选框5", {21, 13, 122, 22});
-    hundredRangeButton_ = place(new WideRadioButton(uiTexts::hundredRange, rangeGroup_), "单选框6",
-                                {191, 12, 114, 22});
+    rangeGroup_ =
+        place(new QGroupBox(uiTexts::rangeGroup, this), controls::rangeGroup, {1, 52, 336, 38});
+    twentyRangeButton_ = place(new WideRadioButton(uiTexts::twentyRange, rangeGroup_),
+                               controls::twentyRangeButton, {21, 13, 122, 22});
+    hundredRangeButton_ = place(new WideRadioButton(uiTexts::hundredRange, rangeGroup_),
+                                controls::hundredRangeButton, {191, 12, 114, 22});
 }
 
 void MainWindow::createCommandButtons() {
-    singleRowButton_ = place(new QPushButton(uiTexts::singleRow, this), "按钮1", {215, 2, 67, 24});
-    randomRowButton_ = place(new QPushButton(uiTexts::randomRow, this), "按钮2", {218, 32, 64, 24});
-    printButton_ = place(new QPushButton(uiTexts::print, this), "按钮6", {352, 62, 64, 24});
-    batchSingleRowsButton_ =
-        place(new QPushButton(uiTexts::batchSingleRows, this), "按钮3", {432, 2, 88, 24});
-    batchRandomRowsButton_ =
-        place(new QPushButton(uiTexts::batchRandomRows, this), "按钮4", {431, 32, 88, 24});
+    singleRowButton_ = place(new QPushButton(uiTexts::singleRow, this), controls::singleRowButton,
+                             {215, 2, 67, 24});
+    randomRowButton_ = place(new QPushButton(uiTexts::randomRow, this), controls::randomRowButton,
+                             {218, 32, 64, 24});
+    printButton_ =
+        place(new QPushButton(uiTexts::print, this), controls::printButton, {352, 62, 64, 24});
+    batchSingleRowsButton_ = place(new QPushButton(uiTexts::batchSingleRows, this),
+                                   controls::batchSingleRowsButton, {432, 2, 88, 24});
+    batchRandomRowsButton_ = place(new QPushButton(uiTexts::batchRandomRows, this),
+                                   controls::batchRandomRowsButton, {431, 32, 88, 24});
     mixedButton_ = place(new MixedButton(uiTexts::mixedProblem, uiTexts::mixedProblemHint, this),
-                         "按钮5", {431, 62, 88, 24});
+                         controls::mixedButton, {431, 62, 88, 24});
     for (QPushButton* button : {singleRowButton_, randomRowButton_, batchSingleRowsButton_,
                                 batchRandomRowsButton_, static_cast<QPushButton*>(mixedButton_)}) {
         button->setEnabled(false);
@@ -129,11 +133,13 @@ void MainWindow::createCommandButtons() {
 }
 
 void MainWindow::createCountField() {
-    countField_ = place(new CountField(uiTexts::countPrompt, this), "编辑框2", {321, 13, 80, 30});
+    countField_ =
+        place(new CountField(uiTexts::countPrompt, this), controls::countField, {321, 13, 80, 30});
 }
 
 void MainWindow::createOutputBox() {
-    outputBox_ = place(new OutputBox(this), "编辑框1", {outputBoxPosition, QSize(584, 420)});
+    outputBox_ =
+        place(new OutputBox(this), controls::outputBox, {outputBoxPosition, QSize(584, 420)});
     QFont font = sheetFont();
     font.setPixelSize(outputFontPixels);
     outputBox_->setFont(font);
@@ -147,7 +153,7 @@ void MainWindow::createOutputBox() {
 // The hidden menu "tc", shown as the output box's context menu.
 void MainWindow::createContextMenu() {
     contextMenu_ = new QMenu(uiTexts::contextMenuTitle, this);
-    contextMenu_->setObjectName(uiTexts::contextMenuTitle);
+    contextMenu_->setObjectName(QString::fromUtf8(controls::contextMenu));
     const std::array<std::pair<QString, void (MainWindow::*)()>, 6> items{{
         {uiTexts::menuSave, &MainWindow::saveSheet},
         {uiTexts::menuCopy, &MainWindow::copySelection},

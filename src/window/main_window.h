@@ -9,11 +9,11 @@
 #include <memory>
 #include <string_view>
 
-#include "operand_bounds.h"
-#include "operation_checks.h"
-#include "output_sink.h"
-#include "pad_texts.h"
-#include "problem_generator.h"
+#include "problems/operand_bounds.h"
+#include "problems/operation_checks.h"
+#include "problems/output_sink.h"
+#include "problems/pad_texts.h"
+#include "problems/problem_generator.h"
 
 class QGroupBox;
 class QLabel;

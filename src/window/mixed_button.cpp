@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "mixed_button.h"
+#include "window/mixed_button.h"
 
 #include <QMouseEvent>
 #include <QStyleOptionButton>

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "output_box.h"
+#include "window/output_box.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -14,7 +14,7 @@
 #include <QScrollBar>
 #include <algorithm>
 
-#include "gbk.h"
+#include "window/gbk_codec.h"
 
 namespace zorvanta {
 
@@ -33,13 +33,12 @@ void setScrollBar(QScrollBar* bar, int maximum, int singleStep, int pageStep) {
     bar->setRange(0, maximum);
 }
 
-bool isWordByte(char byte) {
-    return byte != ' ' && byte != '\r' && byte != '\n';
-}
-
 }  // namespace
 
-OutputBox::OutputBox(QWidget* parent) : QAbstractScrollArea(parent) {
+OutputBox::OutputBox(QWidget* parent)
+    : QAbstractScrollArea(parent),
+      widths_(std::make_unique<CharWidths>(fontMetrics())),
+      sheet_(*widths_) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -52,25 +51,17 @@ OutputBox::OutputBox(QWidget* parent) : QAbstractScrollArea(parent) {
     // window behind them whenever a growing text moves the handle.
     verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
     horizontalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
-    widths_ = std::make_unique<CharWidths>(fontMetrics());
 }
 
 void OutputBox::appendOutput(std::string_view gbk) {
-    const std::size_t firstChangedLine = lineCount() - 1;
+    const std::size_t firstChangedLine = sheet_.lineCount() - 1;
     if (!pendingReveal_) {
-        pendingReveal_ =
-            PendingReveal{lineOf(caret_), firstChangedLine, selectionLength() > 0, documentWidth()};
+        pendingReveal_ = PendingReveal{sheet_.lineOf(sheet_.caret()), firstChangedLine,
+                                       sheet_.selectionLength() > 0, documentWidth()};
         QMetaObject::invokeMethod(this, &OutputBox::revealAppendedText, Qt::QueuedConnection);
     }
-    const std::size_t oldSize = text_.size();
-    text_.append(gbk);
-    for (std::size_t pos = gbk.find('\n'); pos != std::string_view::npos;
-         pos = gbk.find('\n', pos + 1)) {
-        lineStarts_.push_back(oldSize + pos + 1);
-    }
-    measureLinesFrom(firstChangedLine);
+    sheet_.append(gbk);
     forgetShownLinesFrom(firstChangedLine);
-    anchor_ = caret_ = text_.size();
     updateScrollBars();
 }
 
@@ -89,7 +80,7 @@ void OutputBox::revealAppendedText() {
         return;
     }
     updateLines(pending.caretLine, pending.caretLine + 1);
-    updateLines(pending.firstChangedLine, lineCount());
+    updateLines(pending.firstChangedLine, sheet_.lineCount());
 }
 
 void OutputBox::updateLines(std::size_t from, std::size_t to) {
@@ -105,11 +96,7 @@ void OutputBox::updateLines(std::size_t from, std::size_t to) {
 }
 
 void OutputBox::clear() {
-    text_.clear();
-    lineStarts_.assign(1, 0);
-    lineWidths_.assign(1, 0);
-    longestLineWidth_ = 0;
-    anchor_ = caret_ = 0;
+    sheet_.clear();
     shownLines_.clear();
     pendingReveal_.reset();
     updateScrollBars();
@@ -117,48 +104,15 @@ void OutputBox::clear() {
 }
 
 void OutputBox::selectAll() {
-    anchor_ = 0;
-    caret_ = text_.size();
+    sheet_.selectAll();
     ensureCaretVisible();
     viewport()->update();
 }
 
 void OutputBox::setSelection(std::size_t anchor, std::size_t caret) {
-    anchor_ = snapToCharacter(anchor);
-    caret_ = snapToCharacter(caret);
+    sheet_.select(anchor, caret);
     ensureCaretVisible();
     viewport()->update();
-}
-
-std::size_t OutputBox::selectionStart() const {
-    return std::min(anchor_, caret_);
-}
-
-std::size_t OutputBox::selectionLength() const {
-    return std::max(anchor_, caret_) - selectionStart();
-}
-
-std::string OutputBox::selectedText() const {
-    return text_.substr(selectionStart(), selectionLength());
-}
-
-OutputBox::LineSpan OutputBox::lineSpan(std::size_t line) const {
-    const std::size_t start = lineStarts_[line];
-    std::size_t end = line + 1 < lineCount() ? lineStarts_[line + 1] - 1 : text_.size();
-    if (end > start && text_[end - 1] == '\r') {
-        --end;
-    }
-    return {start, end};
-}
-
-std::string_view OutputBox::lineText(std::size_t line) const {
-    const LineSpan span = lineSpan(line);
-    return std::string_view(text_).substr(span.start, span.end - span.start);
-}
-
-std::size_t OutputBox::lineOf(std::size_t position) const {
-    const auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position);
-    return static_cast<std::size_t>(it - lineStarts_.begin()) - 1;
 }
 
 int OutputBox::lineHeight() const {
@@ -170,139 +124,56 @@ int OutputBox::visibleLineCount() const {
 }
 
 int OutputBox::documentWidth() const {
-    return std::max(viewport()->width(), longestLineWidth_ + 2 * sideMargin + caretWidth);
+    return std::max(viewport()->width(), sheet_.longestLineWidth() + 2 * sideMargin + caretWidth);
 }
 
 // Lines are centred in the document, which is as wide as the view or the longest line.
 int OutputBox::lineLeft(std::size_t line) const {
-    return (documentWidth() - lineWidths_[line]) / 2 - horizontalScrollBar()->value();
-}
-
-int OutputBox::prefixWidth(std::size_t line, std::size_t position) const {
-    const LineSpan span = lineSpan(line);
-    if (position >= span.end) {
-        return lineWidths_[line];
-    }
-    const std::size_t length = position > span.start ? position - span.start : 0;
-    return widths_->width(std::string_view(text_).substr(span.start, length));
+    return sheet_.centredLeft(line, documentWidth()) - horizontalScrollBar()->value();
 }
 
 std::size_t OutputBox::positionAt(const QPoint& viewportPoint) const {
     const int row = viewportPoint.y() < 0 ? -1 : viewportPoint.y() / lineHeight();
     const long long line = static_cast<long long>(verticalScrollBar()->value()) + row;
     const std::size_t clamped =
-        static_cast<std::size_t>(std::clamp<long long>(line, 0, lineCount() - 1));
-    return positionInLineAt(clamped, viewportPoint.x() - lineLeft(clamped));
-}
-
-// The character boundary nearest to x, measured from the left of the line.
-std::size_t OutputBox::positionInLineAt(std::size_t line, int x) const {
-    const std::string_view bytes = lineText(line);
-    const std::size_t start = lineStarts_[line];
-    int left = 0;
-    std::size_t length = 0;
-    for (std::size_t pos = 0; pos < bytes.size(); pos += length) {
-        const int width = widths_->charWidth(bytes, pos, length);
-        if (x < left + width / 2) {
-            return start + pos;
-        }
-        left += width;
-    }
-    return start + bytes.size();
-}
-
-// Positions fall on character boundaries inside a line, or at the very end of the text.
-std::size_t OutputBox::snapToCharacter(std::size_t position) const {
-    if (position >= text_.size()) {
-        return text_.size();
-    }
-    const LineSpan span = lineSpan(lineOf(position));
-    if (position >= span.end) {
-        return span.end;
-    }
-    std::size_t boundary = span.start;
-    while (boundary < position) {
-        const std::size_t next = boundary + gbkCharLength(text_, boundary);
-        if (next > position) {
-            break;
-        }
-        boundary = next;
-    }
-    return boundary;
-}
-
-std::size_t OutputBox::nextPosition(std::size_t position) const {
-    const std::size_t line = lineOf(position);
-    const LineSpan span = lineSpan(line);
-    if (position < span.end) {
-        return position + gbkCharLength(text_, position);
-    }
-    return line + 1 < lineCount() ? lineStarts_[line + 1] : text_.size();
-}
-
-std::size_t OutputBox::previousPosition(std::size_t position) const {
-    const std::size_t line = lineOf(position);
-    const LineSpan span = lineSpan(line);
-    if (position > span.end) {
-        return span.end;
-    }
-    if (position > span.start) {
-        return snapToCharacter(position - 1);
-    }
-    return line > 0 ? lineSpan(line - 1).end : 0;
+        static_cast<std::size_t>(std::clamp<long long>(line, 0, sheet_.lineCount() - 1));
+    return sheet_.positionInLineAt(clamped, viewportPoint.x() - lineLeft(clamped));
 }
 
 void OutputBox::moveCaret(std::size_t position, bool keepAnchor) {
-    caret_ = position;
-    if (!keepAnchor) {
-        anchor_ = position;
-    }
+    sheet_.moveCaret(position, keepAnchor);
     ensureCaretVisible();
     viewport()->update();
 }
 
 void OutputBox::moveCaretByLines(int lines, bool keepAnchor) {
-    const std::size_t line = lineOf(caret_);
+    const std::size_t line = sheet_.lineOf(sheet_.caret());
     const long long target =
-        std::clamp<long long>(static_cast<long long>(line) + lines, 0, lineCount() - 1);
-    const int x = lineLeft(line) + prefixWidth(line, caret_);
+        std::clamp<long long>(static_cast<long long>(line) + lines, 0, sheet_.lineCount() - 1);
+    const int x = lineLeft(line) + sheet_.prefixWidth(line, sheet_.caret());
     const auto targetLine = static_cast<std::size_t>(target);
-    moveCaret(positionInLineAt(targetLine, x - lineLeft(targetLine)), keepAnchor);
+    moveCaret(sheet_.positionInLineAt(targetLine, x - lineLeft(targetLine)), keepAnchor);
 }
 
 void OutputBox::selectWordAt(std::size_t position) {
-    const LineSpan span = lineSpan(lineOf(position));
-    std::size_t start = std::min(position, span.end);
-    std::size_t end = start;
-    while (start > span.start && isWordByte(text_[start - 1])) {
-        --start;
-    }
-    while (end < span.end && isWordByte(text_[end])) {
-        ++end;
-    }
-    anchor_ = snapToCharacter(start);
-    moveCaret(end, true);
+    const SheetText::Span word = sheet_.wordAt(position);
+    sheet_.select(word.start, word.end);
+    ensureCaretVisible();
+    viewport()->update();
 }
 
 void OutputBox::copySelection() const {
-    if (selectionLength() > 0) {
-        QApplication::clipboard()->setText(decodeGbk(selectedText()));
+    if (sheet_.selectionLength() > 0) {
+        QApplication::clipboard()->setText(decodeGbk(sheet_.selectedText()));
     }
 }
 
-void OutputBox::measureLinesFrom(std::size_t line) {
-    lineWidths_.resize(lineCount());
-    for (std::size_t i = line; i < lineCount(); ++i) {
-        lineWidths_[i] = widths_->width(lineText(i));
-        longestLineWidth_ = std::max(longestLineWidth_, lineWidths_[i]);
-    }
-}
-
+// A new font measures every line anew; the one it replaces goes once nothing uses it.
 void OutputBox::remeasureAllLines() {
-    widths_ = std::make_unique<CharWidths>(fontMetrics());
+    auto widths = std::make_unique<CharWidths>(fontMetrics());
+    sheet_.remeasure(*widths);
+    widths_ = std::move(widths);
     shownLines_.clear();
-    longestLineWidth_ = 0;
-    measureLinesFrom(0);
     updateScrollBars();
     viewport()->update();
 }
@@ -312,14 +183,14 @@ void OutputBox::remeasureAllLines() {
 void OutputBox::updateScrollBars() {
     const int pageLines = visibleLineCount();
     const auto lastFirstLine =
-        std::max<long long>(0, static_cast<long long>(lineCount()) - pageLines);
+        std::max<long long>(0, static_cast<long long>(sheet_.lineCount()) - pageLines);
     setScrollBar(verticalScrollBar(), static_cast<int>(lastFirstLine), 1, pageLines);
     setScrollBar(horizontalScrollBar(), documentWidth() - viewport()->width(),
                  std::max(1, fontMetrics().averageCharWidth()), viewport()->width());
 }
 
 void OutputBox::ensureCaretVisible() {
-    const auto line = static_cast<int>(lineOf(caret_));
+    const auto line = static_cast<int>(sheet_.lineOf(sheet_.caret()));
     QScrollBar* vertical = verticalScrollBar();
     if (line < vertical->value()) {
         vertical->setValue(line);
@@ -328,7 +199,7 @@ void OutputBox::ensureCaretVisible() {
     }
     QScrollBar* horizontal = horizontalScrollBar();
     const int caretX = lineLeft(static_cast<std::size_t>(line)) + horizontal->value() +
-                       prefixWidth(static_cast<std::size_t>(line), caret_);
+                       sheet_.prefixWidth(static_cast<std::size_t>(line), sheet_.caret());
     const int viewWidth = viewport()->width();
     if (caretX - sideMargin < horizontal->value()) {
         horizontal->setValue(caretX - sideMargin);
@@ -341,7 +212,7 @@ void OutputBox::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const int lh = lineHeight();
     const auto first = static_cast<std::size_t>(verticalScrollBar()->value());
-    const std::size_t end = std::min(lineCount(), first + viewport()->height() / lh + 1);
+    const std::size_t end = std::min(sheet_.lineCount(), first + viewport()->height() / lh + 1);
     std::erase_if(shownLines_,
                   [&](const auto& shown) { return shown.first < first || shown.first >= end; });
     const QRect dirty = event->rect();
@@ -356,7 +227,7 @@ const QStaticText& OutputBox::shownLine(std::size_t line) {
     const auto [shown, added] = shownLines_.try_emplace(line);
     if (added) {
         shown->second.setTextFormat(Qt::PlainText);
-        shown->second.setText(decodeGbk(lineText(line)));
+        shown->second.setText(decodeGbk(sheet_.lineText(line)));
         shown->second.prepare(QTransform(), font());
     }
     return shown->second;
@@ -367,7 +238,7 @@ void OutputBox::forgetShownLinesFrom(std::size_t line) {
 }
 
 void OutputBox::paintLine(QPainter& painter, std::size_t line, int top) {
-    const LineSpan span = lineSpan(line);
+    const SheetText::Span span = sheet_.lineSpan(line);
     const int left = lineLeft(line);
     const int height = lineHeight();
     const QPalette& colours = palette();
@@ -375,19 +246,19 @@ void OutputBox::paintLine(QPainter& painter, std::size_t line, int top) {
     painter.drawStaticText(left, top, shownLine(line));
 
     // The selection shows only while the box has the focus.
-    const std::size_t selectionEnd = selectionStart() + selectionLength();
-    const std::size_t from = std::max(selectionStart(), span.start);
+    const std::size_t selectionEnd = sheet_.selectionStart() + sheet_.selectionLength();
+    const std::size_t from = std::max(sheet_.selectionStart(), span.start);
     const std::size_t to = std::min(selectionEnd, span.end);
     if (hasFocus() && from < to) {
-        const int x = left + prefixWidth(line, from);
-        const std::string_view selected = std::string_view(text_).substr(from, to - from);
+        const int x = left + sheet_.prefixWidth(line, from);
+        const std::string_view selected = std::string_view(sheet_.text()).substr(from, to - from);
         painter.fillRect(QRect(x, top, widths_->width(selected), height),
                          colours.color(QPalette::Highlight));
         painter.setPen(colours.color(QPalette::HighlightedText));
         painter.drawText(x, top + fontMetrics().ascent(), decodeGbk(selected));
     }
-    if (hasFocus() && lineOf(caret_) == line) {
-        const int x = left + prefixWidth(line, caret_);
+    if (hasFocus() && sheet_.lineOf(sheet_.caret()) == line) {
+        const int x = left + sheet_.prefixWidth(line, sheet_.caret());
         painter.fillRect(QRect(x, top, caretWidth, height), colours.color(QPalette::Text));
     }
 }
@@ -439,13 +310,13 @@ void OutputBox::keyPressEvent(QKeyEvent* event) {
     }
     const bool extend = event->modifiers() & Qt::ShiftModifier;
     const bool wholeText = event->modifiers() & Qt::ControlModifier;
-    const LineSpan span = lineSpan(lineOf(caret_));
+    const SheetText::Span span = sheet_.lineSpan(sheet_.lineOf(sheet_.caret()));
     switch (event->key()) {
         case Qt::Key_Left:
-            moveCaret(previousPosition(caret_), extend);
+            moveCaret(sheet_.previousPosition(sheet_.caret()), extend);
             break;
         case Qt::Key_Right:
-            moveCaret(nextPosition(caret_), extend);
+            moveCaret(sheet_.nextPosition(sheet_.caret()), extend);
             break;
         case Qt::Key_Up:
             moveCaretByLines(-1, extend);
@@ -463,7 +334,7 @@ void OutputBox::keyPressEvent(QKeyEvent* event) {
             moveCaret(wholeText ? 0 : span.start, extend);
             break;
         case Qt::Key_End:
-            moveCaret(wholeText ? text_.size() : span.end, extend);
+            moveCaret(wholeText ? sheet_.text().size() : span.end, extend);
             break;
         default:
             event->ignore();

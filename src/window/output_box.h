@@ -11,19 +11,19 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <vector>
 
-#include "char_widths.h"
+#include "text/sheet_text.h"
+#include "window/char_widths.h"
 
 class QPainter;
 
 namespace zorvanta {
 
-// The read-only output box. It keeps the sheet as the program's own GBK bytes, CR LF line
-// ends included, so that saving and copying give back exactly what was appended, and it
-// paints only the lines in view, so appending costs the same however long the sheet grows.
-// Lines are centred and never wrapped; the user can select with the mouse and the keyboard
-// and scroll, but not type. Positions and lengths are counted in bytes.
+// The read-only output box: the view of the sheet. The sheet's text model keeps the program's
+// own GBK bytes, CR LF line ends included, so that saving and copying give back exactly what
+// was appended; the box paints only the lines in view, so appending costs the same however
+// long the sheet grows. Lines are centred and never wrapped; the user can select with the
+// mouse and the keyboard and scroll, but not type. Positions and lengths are counted in bytes.
 class OutputBox : public QAbstractScrollArea {
     Q_OBJECT
 
@@ -39,11 +39,11 @@ class OutputBox : public QAbstractScrollArea {
     // Selects from the anchor to the caret, both moved onto character boundaries.
     void setSelection(std::size_t anchor, std::size_t caret);
 
-    const std::string& text() const { return text_; }
-    std::size_t selectionStart() const;
-    std::size_t selectionLength() const;
-    std::string selectedText() const;
-    std::size_t caretPosition() const { return caret_; }
+    const std::string& text() const { return sheet_.text(); }
+    std::size_t selectionStart() const { return sheet_.selectionStart(); }
+    std::size_t selectionLength() const { return sheet_.selectionLength(); }
+    std::string selectedText() const { return std::string(sheet_.selectedText()); }
+    std::size_t caretPosition() const { return sheet_.caret(); }
     // Puts the selected text, if any, on the clipboard as plain text.
     void copySelection() const;
 
@@ -64,30 +64,15 @@ class OutputBox : public QAbstractScrollArea {
     void changeEvent(QEvent* event) override;
 
   private:
-    struct LineSpan {
-        std::size_t start;
-        std::size_t end;  // before the line end
-    };
-
-    LineSpan lineSpan(std::size_t line) const;
-    std::string_view lineText(std::size_t line) const;
-    std::size_t lineOf(std::size_t position) const;
-    std::size_t lineCount() const { return lineStarts_.size(); }
     int lineHeight() const;
     int visibleLineCount() const;
     int documentWidth() const;
     int lineLeft(std::size_t line) const;
-    int prefixWidth(std::size_t line, std::size_t position) const;
     std::size_t positionAt(const QPoint& viewportPoint) const;
-    std::size_t positionInLineAt(std::size_t line, int x) const;
-    std::size_t snapToCharacter(std::size_t position) const;
-    std::size_t nextPosition(std::size_t position) const;
-    std::size_t previousPosition(std::size_t position) const;
 
     void moveCaret(std::size_t position, bool keepAnchor);
     void moveCaretByLines(int lines, bool keepAnchor);
     void selectWordAt(std::size_t position);
-    void measureLinesFrom(std::size_t line);
     void remeasureAllLines();
     void updateScrollBars();
     void updateLines(std::size_t from, std::size_t to);
@@ -97,13 +82,8 @@ class OutputBox : public QAbstractScrollArea {
     const QStaticText& shownLine(std::size_t line);
     void forgetShownLinesFrom(std::size_t line);
 
-    std::string text_;
-    std::vector<std::size_t> lineStarts_{0};
-    std::vector<int> lineWidths_{0};
-    int longestLineWidth_ = 0;
-    std::size_t anchor_ = 0;
-    std::size_t caret_ = 0;
     std::unique_ptr<CharWidths> widths_;
+    SheetText sheet_;
 
     // What the screen showed before the appends that have not been revealed yet.
     struct PendingReveal {

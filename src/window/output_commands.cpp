@@ -7,12 +7,12 @@
 #include <QSaveFile>
 #include <QTimer>
 
-#include "dialogs.h"
-#include "gbk.h"
-#include "main_window.h"
-#include "output_box.h"
-#include "sheet_printer.h"
-#include "ui_texts.h"
+#include "window/dialogs.h"
+#include "window/gbk_codec.h"
+#include "window/main_window.h"
+#include "window/output_box.h"
+#include "window/sheet_printer.h"
+#include "window/ui_texts.h"
 
 namespace zorvanta {
 

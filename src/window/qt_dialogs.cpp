@@ -8,8 +8,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "dialogs.h"
-#include "ui_texts.h"
+#include "window/control_names.h"
+#include "window/dialogs.h"
+#include "window/ui_texts.h"
 
 namespace zorvanta {
 
@@ -21,7 +22,7 @@ namespace {
 class SaveDialog : public QFileDialog {
   public:
     explicit SaveDialog(QWidget* owner) : QFileDialog(owner) {
-        setObjectName(QStringLiteral("通用对话框1"));
+        setObjectName(QString::fromUtf8(controls::saveDialog));
         setOption(QFileDialog::DontUseNativeDialog);
         setOption(QFileDialog::HideNameFilterDetails);
         setAcceptMode(QFileDialog::AcceptSave);

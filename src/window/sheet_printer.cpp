@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "sheet_printer.h"
+#include "window/sheet_printer.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -12,9 +12,9 @@
 #include <QScopeGuard>
 #include <algorithm>
 
-#include "dialogs.h"
-#include "sheet_font.h"
-#include "ui_texts.h"
+#include "window/dialogs.h"
+#include "window/sheet_font.h"
+#include "window/ui_texts.h"
 
 namespace zorvanta {
 

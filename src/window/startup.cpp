@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "startup.h"
+#include "window/startup.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QScopeGuard>
 
-#include "dialogs.h"
-#include "form_style.h"
-#include "main_window.h"
+#include "window/dialogs.h"
+#include "window/form_style.h"
+#include "window/main_window.h"
 
 namespace zorvanta {
 

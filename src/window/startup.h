@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "pad_texts.h"
+#include "problems/pad_texts.h"
 
 namespace zorvanta {
 

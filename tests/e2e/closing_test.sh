@@ -12,20 +12,39 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../lib/xsession.sh"
 source "$(dirname "$0")/form_points.sh"
+source "$(dirname "$0")/sheet_actions.sh"
 
+# A batch that outlasts the test, running once its first rows show.
 start_batch() {
   click $twenty_range_x $twenty_range_y
   click $count_x $count_y
   xdotool type 1000000
   click $batch_rows_x $batch_rows_y
-  sleep 0.3
+  wait_until box_shows_rows || fail "the batch shows no rows"
 }
 
+# The program ended, and no process of its session is left.
 expect_clean_end() {
-  wait_for_exit 10
-  pgrep -f "^$program" >/dev/null && fail "a process of the program is left running"
+  wait_for_exit
+  pgrep -s "$program_pid" >/dev/null && fail "a process of the program is left running"
   echo "  ended with exit code 0, nothing left running"
 }
+
+desktop_count_is() { [ "$(wmctrl -d | wc -l)" -eq "$1" ]; }
+
+# wm_round_trip: returns once the window manager has handled every request sent to it before,
+# by asking it for one more desktop and back and waiting for each.
+wm_round_trip() {
+  local desktops
+  desktops=$(wmctrl -d | wc -l)
+  wmctrl -n $((desktops + 1))
+  wait_until desktop_count_is $((desktops + 1)) || fail "the window manager does not answer"
+  wmctrl -n "$desktops"
+  wait_until desktop_count_is "$desktops" || fail "the window manager does not answer"
+}
+
+is_maximised() { xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED_VERT; }
+maximised_or_gone() { is_maximised || is_gone "$window"; }
 
 start_xserver wm
 
@@ -38,15 +57,13 @@ expect_clean_end
 echo "退出 during a batch"
 start_program "$program"
 start_batch
-press $output_box_x $output_box_y 3
-release 3
-click $((output_box_x + 3 + 30)) $((output_box_y + 3 + 10 + 5 * 21))
+choose_menu_item 退出
 expect_clean_end
 
 echo "the close box during a batch"
 start_program "$program"
 start_batch
-wmctrl -c Zorvanta
+wmctrl -i -c "$window"
 expect_clean_end
 
 echo "the close box while a message box waits"
@@ -58,15 +75,20 @@ xdotool type 1
 click $batch_rows_x $batch_rows_y
 box=$(wait_for_window '^信息：$') || fail "no message box"
 wmctrl -i -c "$window"
-sleep 0.5
-xwininfo -id "$window" | grep -q IsViewable || fail "the main window closed behind the box"
-# Held down, Escape answers the box; its repeats must not go on to close the main window.
-xdotool windowfocus --sync "$box" 2>/dev/null || true
+# The close request has reached the program before the Escape below.
+wm_round_trip
+# Held down, Escape answers the box; the X server repeats it after 660 ms, and the repeats
+# must not go on to close the main window. Holding it is the action, not a wait.
+wait_for_focus "$box"
 xdotool keydown Escape
 sleep 1.5
 xdotool keyup Escape
-sleep 0.3
-xwininfo -id "$box" >/dev/null 2>&1 && xwininfo -id "$box" | grep -q IsViewable && fail "the box is still open"
-xwininfo -id "$window" | grep -q IsViewable || fail "a held Escape closed the main window"
+wait_until is_gone "$box" || fail "the box is still open"
+is_visible "$window" || fail "the main window closed behind the box"
+# A double click on the background maximises the main window once the program has handled
+# the close request and every repeat before it; a window they closed never maximises.
+xdotool mousemove $((origin_x + 550)) $((origin_y + 50)) click --repeat 2 --delay 50 1
+wait_until maximised_or_gone || fail "the main window does not maximise"
+is_visible "$window" || fail "a held Escape closed the main window"
 wmctrl -i -c "$window"
 expect_clean_end

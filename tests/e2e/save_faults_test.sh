@@ -11,6 +11,7 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../lib/xsession.sh"
 source "$(dirname "$0")/form_points.sh"
+source "$(dirname "$0")/sheet_actions.sh"
 
 # A place the program can reach when it runs as another user.
 work=$(mktemp -d /tmp/zorvanta-faults.XXXXXX)
@@ -18,29 +19,20 @@ chmod 755 "$work"
 mounted=""
 trap 'for m in $mounted; do umount "$m" 2>/dev/null || true; done; rm -rf "$work"; xsession_cleanup' EXIT
 
-open_save_dialog() {
-  press $output_box_x $output_box_y 3
-  release 3
-  click $((output_box_x + 3 + 30)) $((output_box_y + 3 + 10))
-  wait_for_window '^Save As$' >/dev/null || fail "no save dialog"
-}
-
 # save_and_expect_failure PATH: saves over the existing file at PATH and expects the
 # failure message, then answers it.
 save_and_expect_failure() {
   open_save_dialog
-  xdotool type --delay 15 "$1"
-  xdotool key Return
+  type_path "$1"
   # Qt's dialog asks before replacing the file; the answer is yes.
-  sleep 0.5
-  xdotool key alt+y
+  confirm_replace
   local box
   box=$(wait_for_window '^信息：$') || fail "no failure message"
-  xdotool windowfocus --sync "$box" 2>/dev/null || true
+  wait_for_focus "$box"
   xdotool key Return
-  sleep 0.3
+  wait_until is_gone "$box" || fail "the failure message stays open"
   kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
-  xwininfo -id "$window" | grep -q IsViewable || fail "the main window is gone"
+  is_visible "$window" || fail "the main window is gone"
 }
 
 expect_old_content() {
@@ -66,8 +58,8 @@ if [ "$(id -u)" = 0 ]; then
   # program is built for it, is for the other tests.
   install -m 755 "$program" "$work/zorvanta"
   start_program setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env HOME="$work/home" XDG_RUNTIME_DIR="$work/home" ASAN_OPTIONS=detect_leaks=0 \
-    "$work/zorvanta"
+    env HOME="$work/home" XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
+    ASAN_OPTIONS=detect_leaks=0 "$work/zorvanta"
 else
   echo "a read-only folder"
   mkdir -p "$work/readonly"
@@ -79,7 +71,7 @@ generate_row
 save_and_expect_failure "$work/readonly/sheet.txt"
 expect_old_content "$work/readonly/sheet.txt"
 key_in_window Escape
-wait_for_exit 10
+wait_for_exit
 
 echo "a full file system"
 mkdir -p "$work/full"
@@ -98,34 +90,29 @@ generate_row
 save_and_expect_failure "$work/full/sheet.txt"
 expect_old_content "$work/full/sheet.txt"
 key_in_window Escape
-wait_for_exit 10
+wait_for_exit
 
 echo "a folder removed after the path was chosen"
 mkdir -p "$work/gone"
 start_program "$program"
 generate_row
-open_save_dialog
-xdotool type --delay 15 "$work/gone/sheet.txt"
-xdotool key Return
-for _ in $(seq 50); do [ -f "$work/gone/sheet.txt" ] && break; sleep 0.1; done
-[ -f "$work/gone/sheet.txt" ] || fail "the first save did not write"
+save_as "$work/gone/sheet.txt"
 rm -rf "$work/gone"
 # The next save dialog opens with that path; its folder no longer exists: the dialog says so
 # and stays open, and nothing is written.
 open_save_dialog
 xdotool key Return
-sleep 0.5
-warning=$(xdotool search --onlyvisible --name '^Save As$' | wc -l)
-[ "$warning" -ge 2 ] || fail "no warning that the folder is gone"
+wait_for_windows '^Save As$' 2 || fail "no warning that the folder is gone"
+warning=$(windows '^Save As$' | grep -vx "$save_dialog" | head -n 1)
+wait_for_focus "$warning"
 xdotool key Return
-sleep 0.3
-dialog=$(xdotool search --onlyvisible --name '^Save As$' | head -n 1)
-[ -n "$dialog" ] || fail "the dialog accepted a path whose folder is gone"
-xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+wait_until is_gone "$warning" || fail "the warning stays open"
+is_visible "$save_dialog" || fail "the dialog accepted a path whose folder is gone"
+focus "$save_dialog"
 xdotool key Escape
-sleep 0.3
+wait_until is_gone "$save_dialog" || fail "the dialog stays open"
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
 [ ! -e "$work/gone" ] || fail "the folder came back"
 echo "  the dialog said the folder is gone and refused the path, program running"
 key_in_window Escape
-wait_for_exit 10
+wait_for_exit

@@ -14,8 +14,8 @@
 #include <string>
 #include <string_view>
 
-#include "operand_bounds.h"
-#include "problem_generator.h"
+#include "problems/operand_bounds.h"
+#include "problems/problem_generator.h"
 
 using namespace zorvanta;
 

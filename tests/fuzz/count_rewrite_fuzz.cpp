@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "count_rewrite.h"
+#include "text/count_rewrite.h"
 
 namespace {
 

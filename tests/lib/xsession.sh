@@ -1,13 +1,29 @@
 # SPDX-FileCopyrightText: 2026 The Zorvanta developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Helpers for tests that drive the real program in a private X server. Source this file;
-# it starts the server, exports DISPLAY, and stops everything it started on exit.
+# Helpers for tests that drive the real program in a private X server. Source this file; it
+# makes a private folder for the session, and on exit stops everything it started and removes
+# the folder. The program runs on the X server's Qt platform, with its runtime and settings
+# folders in the private folder and no D-Bus session bus, whatever the caller's environment
+# says. Tests wait for conditions (a window, a file, an exit), each for at most $deadline
+# seconds, never for a guessed time.
 
 xsession_dir=$(mktemp -d)
 xsession_pids=()
+xsession_programs=()
+deadline=60
 
+export QT_QPA_PLATFORM=xcb
+export XDG_RUNTIME_DIR="$xsession_dir/runtime"
+export XDG_CONFIG_HOME="$xsession_dir/config"
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$xsession_dir/no-bus"
+unset WAYLAND_DISPLAY
+mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
+
+# Each program runs in a session of its own, whose id is its PID: stopping the session stops
+# whatever the program started too.
 xsession_cleanup() {
+  for pid in "${xsession_programs[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
   for pid in "${xsession_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$xsession_dir"
 }
@@ -15,67 +31,95 @@ trap xsession_cleanup EXIT
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-# start_xserver [wm]: a 1280 x 1024 screen; with "wm", a window manager too.
+# wait_until COMMAND...: runs COMMAND until it succeeds; fails after $deadline seconds.
+wait_until() {
+  local end=$((SECONDS + deadline))
+  until "$@"; do
+    [ "$SECONDS" -lt "$end" ] || return 1
+    sleep 0.05
+  done
+}
+
+window_manager_ready() { wmctrl -m >/dev/null 2>&1; }
+
+# start_xserver [wm]: a 1280 x 1024 screen; with "wm", a window manager too. The server keeps
+# running between programs: by default it resets when its last client leaves, and refuses the
+# next program meanwhile.
 start_xserver() {
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$xsession_dir/display" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$xsession_dir/display" 2>/dev/null &
   xsession_pids+=($!)
-  for _ in $(seq 200); do [ -s "$xsession_dir/display" ] && break; sleep 0.05; done
-  [ -s "$xsession_dir/display" ] || fail "Xvfb did not start"
+  wait_until test -s "$xsession_dir/display" || fail "Xvfb did not start"
   export DISPLAY=":$(cat "$xsession_dir/display")"
   if [ "${1:-}" = wm ]; then
     openbox --sm-disable >/dev/null 2>&1 &
     xsession_pids+=($!)
-    for _ in $(seq 200); do wmctrl -m >/dev/null 2>&1 && break; sleep 0.05; done
+    wait_until window_manager_ready || fail "the window manager did not start"
   fi
 }
 
-# start_program COMMAND...: starts the program, waits for its main window and sets
-# program_pid, window and origin_x/origin_y (the client area's top-left on the screen).
+# windows NAME: the visible windows of the program whose name matches NAME (a regular
+# expression, case-insensitive), one id a line.
+windows() { xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null || true; }
+
+window_count_is() { [ "$(windows "$1" | wc -l)" -eq "$2" ]; }
+some_window_named() { [ -n "$(windows "$1")" ]; }
+is_visible() { xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
+is_gone() { ! is_visible "$1"; }
+
+# wait_for_window NAME: waits for a visible window of the program named NAME and prints its id.
+wait_for_window() {
+  wait_until some_window_named "$1" || return 1
+  windows "$1" | head -n 1
+}
+
+# wait_for_windows NAME COUNT: waits until the program shows COUNT windows named NAME.
+wait_for_windows() { wait_until window_count_is "$1" "$2"; }
+
+# start_program COMMAND...: starts the program in a session of its own, waits for its main
+# window and sets program_pid, window and origin_x/origin_y (the client area's top-left on
+# the screen). A command that wraps the program must end by exec'ing it, so that the PID is
+# the program's.
 start_program() {
-  "$@" &
+  setsid "$@" &
   program_pid=$!
-  xsession_pids+=("$program_pid")
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Zorvanta$' | head -n 1)
-  [ -n "$window" ] || fail "no window"
+  xsession_programs+=("$program_pid")
+  window=$(wait_for_window '^Zorvanta$') || fail "no window"
   local info
   info=$(xwininfo -id "$window")
   origin_x=$(awk '/Absolute upper-left X:/ {print $4}' <<<"$info")
   origin_y=$(awk '/Absolute upper-left Y:/ {print $4}' <<<"$info")
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  focus "$window"
 }
 
-# Mouse actions at a point of the window's client area: click X Y [BUTTON], press X Y BUTTON.
-# (mousemove --sync can wait many seconds when the pointer is already there.)
-point_at() {
-  xdotool mousemove $((origin_x + $1)) $((origin_y + $2))
-  sleep 0.05
-}
-click() {
-  point_at "$1" "$2"
-  xdotool click "${3:-1}"
-  sleep 0.1
-}
-press() {
-  point_at "$1" "$2"
-  xdotool mousedown "$3"
-  sleep 0.1
-}
-release() { xdotool mouseup "$1"; sleep 0.1; }
+# Mouse actions at a point of the window's client area: click X Y [BUTTON], press X Y BUTTON,
+# release BUTTON. The X server hands the program its input in order, so one action may
+# follow another at once. (mousemove --sync can wait many seconds when the pointer is
+# already there.)
+click() { xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) click "${3:-1}"; }
+press() { xdotool mousemove $((origin_x + $1)) $((origin_y + $2)) mousedown "$3"; }
+release() { xdotool mouseup "$1"; }
 
-# Without a window manager the keyboard focus stays where a closed dialog left it: give it
-# back to the main window before typing.
+# focus WINDOW: gives the keyboard focus to WINDOW. Without a window manager it stays where a
+# closed dialog left it.
+focus() { xdotool windowfocus --sync "$1" 2>/dev/null || true; }
+
+has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# wait_for_focus WINDOW: waits until WINDOW, which the program or the window manager
+# activates, has the keyboard focus.
+wait_for_focus() { wait_until has_focus "$1" || fail "window $1 did not get the keyboard focus"; }
+
 key_in_window() {
-  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  focus "$window"
   xdotool key "$@"
 }
 
-# wait_for_window NAME: the id of a visible window whose name matches NAME.
-wait_for_window() { timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1; }
+program_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
 
-# wait_for_exit SECONDS: waits for the program to end and checks its exit code is 0.
+# wait_for_exit: waits for the program to end and checks its exit code is 0.
 wait_for_exit() {
   local status=0
-  timeout "$1" tail --pid="$program_pid" -f /dev/null || fail "the program is still running"
+  wait_until program_ended || fail "the program is still running"
   wait "$program_pid" || status=$?
   [ "$status" = 0 ] || fail "exit code $status"
 }

@@ -27,5 +27,5 @@ done
 start_xserver
 start_program "$root/usr/bin/zorvanta"
 key_in_window Escape
-wait_for_exit 10
+wait_for_exit
 echo "the installed program started and ended with exit code 0"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "problem_text.h"
+#include "problems/problem_text.h"
 
 namespace zorvanta {
 namespace {

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "operation_checks.h"
-#include "output_sink.h"
-#include "problem_generator.h"
+#include "problems/operation_checks.h"
+#include "problems/output_sink.h"
+#include "problems/problem_generator.h"
 
 namespace zorvanta::testing {
 

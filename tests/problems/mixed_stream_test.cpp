@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "generator_fixture.h"
-#include "operand_bounds.h"
+#include "problems/operand_bounds.h"
 
 namespace zorvanta {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 
 #include "generator_fixture.h"
-#include "operand_bounds.h"
-#include "problem_text.h"
+#include "problems/operand_bounds.h"
+#include "problems/problem_text.h"
 
 namespace zorvanta {
 namespace {

@@ -7,7 +7,7 @@
 #include <limits>
 #include <vector>
 
-#include "random_generator.h"
+#include "problems/random_generator.h"
 
 namespace zorvanta {
 namespace {

@@ -8,9 +8,10 @@
 #include <ostream>
 #include <string>
 
+#include "first_row.h"
 #include "generator_fixture.h"
-#include "operand_bounds.h"
-#include "problem_text.h"
+#include "problems/operand_bounds.h"
+#include "problems/problem_text.h"
 
 namespace zorvanta {
 namespace {
@@ -92,13 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(Generator, FirstTwentyAdditionRowIsExactly94Bytes) {
     generator.operandBounds = twentyRange;
     generator.generateRow();
-    EXPECT_EQ(window.text,
-              "2 + 8   = (    )  "
-              "15 + 1  = (    )  "
-              "10 + 5  = (    )  "
-              "19 + 19 = (    )  "
-              "3 + 5   = (    )  "
-              "\r\n\r\n");
+    EXPECT_EQ(window.text, testing::firstTwentyAdditionRow);
+    EXPECT_EQ(window.text.size(), 94u);
 }
 
 TEST_F(Generator, DivisionTextsCarryTheGbkDivisionSign) {

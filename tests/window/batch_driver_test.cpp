@@ -8,10 +8,10 @@
 #include <QTest>
 #include <limits>
 
-#include "batch_driver.h"
 #include "generator_fixture.h"
-#include "output_box.h"
 #include "started_window.h"
+#include "window/batch_driver.h"
+#include "window/output_box.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;
@@ -50,8 +50,8 @@ class BatchDriverTest : public QObject {
 
   private:
     QWidget* control(const char* name) const { return started->control(name); }
-    QLineEdit* field() const { return started->control<QLineEdit>("编辑框2"); }
-    OutputBox* box() const { return started->control<OutputBox>("编辑框1"); }
+    QLineEdit* field() const { return started->control<QLineEdit>(controls::countField); }
+    OutputBox* box() const { return started->control<OutputBox>(controls::outputBox); }
     BatchDriver& batch() const { return started->window->batch(); }
     int period() const { return batch().timer().period(); }
 
@@ -62,14 +62,14 @@ class BatchDriverTest : public QObject {
     void issue(Start start) {
         switch (start) {
             case Start::SingleRows:
-                QTest::mouseClick(control("按钮3"), Qt::LeftButton);
+                QTest::mouseClick(control(controls::batchSingleRowsButton), Qt::LeftButton);
                 break;
             case Start::RandomRows:
-                QTest::mouseClick(control("按钮4"), Qt::LeftButton);
+                QTest::mouseClick(control(controls::batchRandomRowsButton), Qt::LeftButton);
                 break;
             case Start::MixedProblems:
-                QTest::mousePress(control("按钮5"), Qt::RightButton);
-                QTest::mouseRelease(control("按钮5"), Qt::RightButton);
+                QTest::mousePress(control(controls::mixedButton), Qt::RightButton);
+                QTest::mouseRelease(control(controls::mixedButton), Qt::RightButton);
                 break;
         }
     }
@@ -84,7 +84,7 @@ Q_DECLARE_METATYPE(Start)
 
 void BatchDriverTest::init() {
     started = std::make_unique<StartedWindow>();
-    QTest::mouseClick(control("单选框5"), Qt::LeftButton);
+    QTest::mouseClick(control(controls::twentyRangeButton), Qt::LeftButton);
 }
 
 void BatchDriverTest::countOfTwo_data() {
@@ -165,8 +165,8 @@ void BatchDriverTest::ticksGoOnWhileAMessageIsOpen() {
 }
 
 void BatchDriverTest::mixedBatchContinuesAnOpenRow() {
-    QTest::mouseClick(control("按钮5"), Qt::LeftButton);
-    QTest::mouseClick(control("按钮5"), Qt::LeftButton);
+    QTest::mouseClick(control(controls::mixedButton), Qt::LeftButton);
+    QTest::mouseClick(control(controls::mixedButton), Qt::LeftButton);
     typeCount(QStringLiteral("3"));
     issue(Start::MixedProblems);
     QVERIFY(waitForStop());
@@ -227,8 +227,8 @@ void BatchDriverTest::rightPressReadsAPastedFullWidthCount() {
 
 // The same commands through the generator alone give the same bytes.
 void BatchDriverTest::batchTextMatchesTheGenerator() {
-    QTest::mouseClick(control("单选框6"), Qt::LeftButton);
-    QTest::mouseClick(control("按钮5"), Qt::LeftButton);
+    QTest::mouseClick(control(controls::hundredRangeButton), Qt::LeftButton);
+    QTest::mouseClick(control(controls::mixedButton), Qt::LeftButton);
     typeCount(QStringLiteral("3"));
     issue(Start::RandomRows);
     QVERIFY(waitForStop());

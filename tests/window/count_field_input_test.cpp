@@ -7,8 +7,8 @@
 #include <QTest>
 #include <limits>
 
-#include "batch_driver.h"
 #include "started_window.h"
+#include "window/batch_driver.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;
@@ -27,14 +27,14 @@ class CountFieldInputTest : public QObject {
     void pastedText();
 
   private:
-    QLineEdit* field() const { return started->control<QLineEdit>("编辑框2"); }
+    QLineEdit* field() const { return started->control<QLineEdit>(controls::countField); }
 
     std::unique_ptr<StartedWindow> started;
 };
 
 void CountFieldInputTest::init() {
     started = std::make_unique<StartedWindow>();
-    QTest::mouseClick(started->control("单选框5"), Qt::LeftButton);
+    QTest::mouseClick(started->control(controls::twentyRangeButton), Qt::LeftButton);
 }
 
 void CountFieldInputTest::pastedText_data() {
@@ -62,13 +62,13 @@ void CountFieldInputTest::pastedText() {
     QTest::keyClick(field(), Qt::Key_V, Qt::ControlModifier);
     QVERIFY(!field()->text().isEmpty());
 
-    QTest::mousePress(started->control("按钮5"), Qt::RightButton);
+    QTest::mousePress(started->control(controls::mixedButton), Qt::RightButton);
     BatchDriver& batch = started->window->batch();
     QCOMPARE(batch.timer().period() == static_cast<int>(BatchMode::MixedProblems), starts);
     QCOMPARE(started->dialogs.messages.isEmpty(), starts);
     batch.timer().setPeriod(0);
 
-    QTest::mouseClick(started->control("按钮6"), Qt::LeftButton);
+    QTest::mouseClick(started->control(controls::printButton), Qt::LeftButton);
     QCOMPARE(field()->text(), rewritten);
     if (!rewritten.isEmpty()) {
         bool isInt = false;

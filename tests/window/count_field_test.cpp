@@ -28,8 +28,10 @@ class CountFieldTest : public QObject {
     void unchangedTextIsNotReplaced();
 
   private:
-    QLineEdit* field() const { return started->control<QLineEdit>("编辑框2"); }
-    void leaveField() { QTest::mouseClick(started->control("按钮6"), Qt::LeftButton); }
+    QLineEdit* field() const { return started->control<QLineEdit>(controls::countField); }
+    void leaveField() {
+        QTest::mouseClick(started->control(controls::printButton), Qt::LeftButton);
+    }
 
     std::unique_ptr<StartedWindow> started;
 };
@@ -112,9 +114,9 @@ void CountFieldTest::focusGainEmptiesAndTurnsBlack() {
             QTest::mouseClick(field(), Qt::LeftButton);
             break;
         case 1:
-            QTest::mouseClick(started->control("单选框5"), Qt::LeftButton);
+            QTest::mouseClick(started->control(controls::twentyRangeButton), Qt::LeftButton);
             QCOMPARE(field()->text(), QStringLiteral("12"));
-            started->control("按钮2")->setFocus();
+            started->control(controls::randomRowButton)->setFocus();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             break;
         case 2: {

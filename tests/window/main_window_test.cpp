@@ -14,16 +14,19 @@
 
 #include <QToolTip>
 
-#include "mixed_button.h"
-#include "output_box.h"
+#include "first_row.h"
 #include "started_window.h"
+#include "window/mixed_button.h"
+#include "window/output_box.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;
 
 namespace {
 
-const char* const generationButtons[] = {"按钮1", "按钮2", "按钮3", "按钮4", "按钮5"};
+const char* const generationButtons[] = {controls::singleRowButton, controls::randomRowButton,
+                                         controls::batchSingleRowsButton,
+                                         controls::batchRandomRowsButton, controls::mixedButton};
 
 // Escape as the platform delivers it to the focused control, fresh or auto-repeated, at a
 // given time.
@@ -79,7 +82,7 @@ class MainWindowTest : public QObject {
 
   private:
     QWidget* control(const char* name) const { return started->control(name); }
-    OutputBox* box() const { return started->control<OutputBox>("编辑框1"); }
+    OutputBox* box() const { return started->control<OutputBox>(controls::outputBox); }
 
     std::unique_ptr<StartedWindow> started;
 };
@@ -97,22 +100,22 @@ void MainWindowTest::formControls_data() {
         const char* text;
     };
     const Row rows[] = {
-        {"标签1", "窗口", {8, 0, 184, 24}, "请选择计算方式:"},
-        {"单选框1", "窗口", {12, 24, 40, 24}, "+"},
-        {"单选框2", "窗口", {60, 24, 32, 24}, "-"},
-        {"单选框3", "窗口", {100, 24, 32, 24}, "x"},
-        {"单选框4", "窗口", {140, 24, 48, 24}, "÷"},
-        {"分组框1", "窗口", {1, 52, 336, 38}, "请选择计算范围:"},
-        {"单选框5", "分组框1", {21, 13, 122, 22}, "20以内的计算题"},
-        {"单选框6", "分组框1", {191, 12, 114, 22}, "100以内的计算题"},
-        {"按钮1", "窗口", {215, 2, 67, 24}, "单算出题"},
-        {"按钮2", "窗口", {218, 32, 64, 24}, "随机出题"},
-        {"编辑框2", "窗口", {321, 13, 80, 30}, "输入出题数量"},
-        {"按钮6", "窗口", {352, 62, 64, 24}, "打印"},
-        {"按钮3", "窗口", {432, 2, 88, 24}, "批量单算出题"},
-        {"按钮4", "窗口", {431, 32, 88, 24}, "批量混算出题"},
-        {"按钮5", "窗口", {431, 62, 88, 24}, "随机混合出题"},
-        {"编辑框1", "窗口", {0, 90, 580, 414}, ""},
+        {controls::operationLabel, controls::window, {8, 0, 184, 24}, "请选择计算方式:"},
+        {controls::addButton, controls::window, {12, 24, 40, 24}, "+"},
+        {controls::subtractButton, controls::window, {60, 24, 32, 24}, "-"},
+        {controls::multiplyButton, controls::window, {100, 24, 32, 24}, "x"},
+        {controls::divideButton, controls::window, {140, 24, 48, 24}, "÷"},
+        {controls::rangeGroup, controls::window, {1, 52, 336, 38}, "请选择计算范围:"},
+        {controls::twentyRangeButton, controls::rangeGroup, {21, 13, 122, 22}, "20以内的计算题"},
+        {controls::hundredRangeButton, controls::rangeGroup, {191, 12, 114, 22}, "100以内的计算题"},
+        {controls::singleRowButton, controls::window, {215, 2, 67, 24}, "单算出题"},
+        {controls::randomRowButton, controls::window, {218, 32, 64, 24}, "随机出题"},
+        {controls::countField, controls::window, {321, 13, 80, 30}, "输入出题数量"},
+        {controls::printButton, controls::window, {352, 62, 64, 24}, "打印"},
+        {controls::batchSingleRowsButton, controls::window, {432, 2, 88, 24}, "批量单算出题"},
+        {controls::batchRandomRowsButton, controls::window, {431, 32, 88, 24}, "批量混算出题"},
+        {controls::mixedButton, controls::window, {431, 62, 88, 24}, "随机混合出题"},
+        {controls::outputBox, controls::window, {0, 90, 580, 414}, ""},
     };
     for (const Row& row : rows) {
         QTest::newRow(row.name) << QString::fromUtf8(row.name) << QString::fromUtf8(row.parent)
@@ -147,27 +150,29 @@ void MainWindowTest::formControls() {
 void MainWindowTest::initialState() {
     MainWindow& window = *started->window;
     QCOMPARE(window.windowTitle(), QStringLiteral("Zorvanta"));
-    QCOMPARE(window.objectName(), QStringLiteral("窗口"));
+    QCOMPARE(window.objectName(), QString::fromUtf8(controls::window));
     QCOMPARE(window.size(), QSize(580, 504));
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     QCOMPARE(window.pos(),
              screen.topLeft() + QPoint((screen.width() - 590) / 2, (screen.height() - 534) / 2));
     QCOMPARE(QApplication::focusWidget(), box());
-    QVERIFY(started->control<QRadioButton>("单选框1")->isChecked());
-    for (const char* name : {"单选框2", "单选框3", "单选框4", "单选框5", "单选框6"}) {
+    QVERIFY(started->control<QRadioButton>(controls::addButton)->isChecked());
+    for (const char* name :
+         {controls::subtractButton, controls::multiplyButton, controls::divideButton,
+          controls::twentyRangeButton, controls::hundredRangeButton}) {
         QVERIFY2(!started->control<QRadioButton>(name)->isChecked(), name);
     }
     for (const char* name : generationButtons) {
         QVERIFY2(!control(name)->isEnabled(), name);
     }
-    QVERIFY(control("按钮6")->isEnabled());
-    auto* field = started->control<QLineEdit>("编辑框2");
+    QVERIFY(control(controls::printButton)->isEnabled());
+    auto* field = started->control<QLineEdit>(controls::countField);
     QCOMPARE(field->palette().color(QPalette::Text), QColor(128, 128, 128));
-    QCOMPARE(control("按钮5")->toolTip(), QStringLiteral("右键单击批量随机混合出题"));
+    QCOMPARE(control(controls::mixedButton)->toolTip(), QStringLiteral("右键单击批量随机混合出题"));
     QVERIFY(box()->text().empty());
     QCOMPARE(started->pads.padThree, std::string("   "));
     QCOMPARE(box()->font().pixelSize(), 12);
-    QCOMPARE(control("单选框1")->font().pixelSize(), 16);
+    QCOMPARE(control(controls::addButton)->font().pixelSize(), 16);
 }
 
 void MainWindowTest::disabledButtonsDoNothing() {
@@ -185,8 +190,8 @@ void MainWindowTest::rangeClickEnablesTheGenerationButtons_data() {
     QTest::addColumn<int>("addSubMax");
     QTest::addColumn<int>("mulDivFirstMax");
     QTest::addColumn<int>("mulDivSecondMax");
-    QTest::newRow("twenty") << QStringLiteral("单选框5") << 20 << 20 << 9;
-    QTest::newRow("hundred") << QStringLiteral("单选框6") << 99 << 99 << 20;
+    QTest::newRow("twenty") << QString::fromUtf8(controls::twentyRangeButton) << 20 << 20 << 9;
+    QTest::newRow("hundred") << QString::fromUtf8(controls::hundredRangeButton) << 99 << 99 << 20;
 }
 
 void MainWindowTest::rangeClickEnablesTheGenerationButtons() {
@@ -205,29 +210,27 @@ void MainWindowTest::rangeClickEnablesTheGenerationButtons() {
 }
 
 void MainWindowTest::arrowKeyMovesTheRangeLikeAClick() {
-    QTest::mouseClick(control("单选框5"), Qt::LeftButton);
-    QTest::keyClick(control("单选框5"), Qt::Key_Right);
-    QVERIFY(started->control<QRadioButton>("单选框6")->isChecked());
+    QTest::mouseClick(control(controls::twentyRangeButton), Qt::LeftButton);
+    QTest::keyClick(control(controls::twentyRangeButton), Qt::Key_Right);
+    QVERIFY(started->control<QRadioButton>(controls::hundredRangeButton)->isChecked());
     QCOMPARE(started->window->problems().operandBounds, hundredRange);
 }
 
 void MainWindowTest::firstRowOfTheTwentyRange() {
-    QTest::mouseClick(control("单选框5"), Qt::LeftButton);
-    QTest::mouseClick(control("按钮1"), Qt::LeftButton);
-    QCOMPARE(box()->text(), std::string("2 + 8   = (    )  "
-                                        "15 + 1  = (    )  "
-                                        "10 + 5  = (    )  "
-                                        "19 + 19 = (    )  "
-                                        "3 + 5   = (    )  "
-                                        "\r\n\r\n"));
+    QTest::mouseClick(control(controls::twentyRangeButton), Qt::LeftButton);
+    QTest::mouseClick(control(controls::singleRowButton), Qt::LeftButton);
+    QCOMPARE(box()->text(), zorvanta::testing::firstTwentyAdditionRow);
 }
 
 void MainWindowTest::mixedProblemsOfFiveClicks() {
-    QTest::mouseClick(control("单选框5"), Qt::LeftButton);
-    const char* const checkedInTurn[] = {"单选框2", "单选框1", "单选框3", "单选框1", "单选框2"};
+    QTest::mouseClick(control(controls::twentyRangeButton), Qt::LeftButton);
+    const char* const checkedInTurn[] = {controls::subtractButton, controls::addButton,
+                                         controls::multiplyButton, controls::addButton,
+                                         controls::subtractButton};
     for (const char* expected : checkedInTurn) {
-        QTest::mouseClick(control("按钮5"), Qt::LeftButton);
-        for (const char* name : {"单选框1", "单选框2", "单选框3", "单选框4"}) {
+        QTest::mouseClick(control(controls::mixedButton), Qt::LeftButton);
+        for (const char* name : {controls::addButton, controls::subtractButton,
+                                 controls::multiplyButton, controls::divideButton}) {
             QCOMPARE(started->control<QRadioButton>(name)->isChecked(),
                      qstrcmp(name, expected) == 0);
         }
@@ -237,50 +240,51 @@ void MainWindowTest::mixedProblemsOfFiveClicks() {
 }
 
 void MainWindowTest::randomRowChecksTheDrawnOperation() {
-    QTest::mouseClick(control("单选框6"), Qt::LeftButton);
-    QTest::mouseClick(control("单选框4"), Qt::LeftButton);
-    QTest::mouseClick(control("按钮2"), Qt::LeftButton);
+    QTest::mouseClick(control(controls::hundredRangeButton), Qt::LeftButton);
+    QTest::mouseClick(control(controls::divideButton), Qt::LeftButton);
+    QTest::mouseClick(control(controls::randomRowButton), Qt::LeftButton);
     // The first draw of a run picks "-".
-    QVERIFY(started->control<QRadioButton>("单选框2")->isChecked());
-    QVERIFY(!started->control<QRadioButton>("单选框4")->isChecked());
+    QVERIFY(started->control<QRadioButton>(controls::subtractButton)->isChecked());
+    QVERIFY(!started->control<QRadioButton>(controls::divideButton)->isChecked());
     QCOMPARE(box()->text().substr(0, 18), std::string("98 - 54 = (    )  "));
 }
 
 void MainWindowTest::programWriteChangesOneButtonAlone() {
     started->window->setChecked(Operation::Multiply, true);
-    QVERIFY(started->control<QRadioButton>("单选框1")->isChecked());
-    QVERIFY(started->control<QRadioButton>("单选框3")->isChecked());
+    QVERIFY(started->control<QRadioButton>(controls::addButton)->isChecked());
+    QVERIFY(started->control<QRadioButton>(controls::multiplyButton)->isChecked());
     started->window->setChecked(Operation::Add, false);
-    QVERIFY(!started->control<QRadioButton>("单选框1")->isChecked());
+    QVERIFY(!started->control<QRadioButton>(controls::addButton)->isChecked());
     QCOMPARE(checkedOperation(*started->window), Operation::Multiply);
     // The user's clicks keep the group exclusive.
-    QTest::mouseClick(control("单选框2"), Qt::LeftButton);
-    QVERIFY(!started->control<QRadioButton>("单选框3")->isChecked());
+    QTest::mouseClick(control(controls::subtractButton), Qt::LeftButton);
+    QVERIFY(!started->control<QRadioButton>(controls::multiplyButton)->isChecked());
 }
 
 // The range buttons live in a group of their own: clicking "+" again while a range is
 // chosen leaves "+" checked, and the range stays as it was.
 void MainWindowTest::checkedOperationStaysCheckedWhenClickedAgain() {
-    QTest::mouseClick(control("单选框5"), Qt::LeftButton);
-    QTest::mouseClick(control("单选框1"), Qt::LeftButton);
-    QVERIFY(started->control<QRadioButton>("单选框1")->isChecked());
-    QVERIFY(started->control<QRadioButton>("单选框5")->isChecked());
-    QTest::mouseClick(control("单选框3"), Qt::LeftButton);
-    QVERIFY(started->control<QRadioButton>("单选框3")->isChecked());
-    QVERIFY(!started->control<QRadioButton>("单选框1")->isChecked());
-    QVERIFY(started->control<QRadioButton>("单选框5")->isChecked());
+    QTest::mouseClick(control(controls::twentyRangeButton), Qt::LeftButton);
+    QTest::mouseClick(control(controls::addButton), Qt::LeftButton);
+    QVERIFY(started->control<QRadioButton>(controls::addButton)->isChecked());
+    QVERIFY(started->control<QRadioButton>(controls::twentyRangeButton)->isChecked());
+    QTest::mouseClick(control(controls::multiplyButton), Qt::LeftButton);
+    QVERIFY(started->control<QRadioButton>(controls::multiplyButton)->isChecked());
+    QVERIFY(!started->control<QRadioButton>(controls::addButton)->isChecked());
+    QVERIFY(started->control<QRadioButton>(controls::twentyRangeButton)->isChecked());
 }
 
 void MainWindowTest::arrowKeysMoveTheOperationWithinItsGroup() {
-    QTest::mouseClick(control("单选框5"), Qt::LeftButton);
-    QTest::mouseClick(control("单选框3"), Qt::LeftButton);
-    QTest::keyClick(control("单选框3"), Qt::Key_Right);
-    QVERIFY(started->control<QRadioButton>("单选框4")->isChecked());
-    QTest::keyClick(control("单选框4"), Qt::Key_Left);
-    QTest::keyClick(control("单选框3"), Qt::Key_Left);
-    QVERIFY(started->control<QRadioButton>("单选框2")->isChecked());
-    QVERIFY(started->control<QRadioButton>("单选框5")->isChecked());
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("单选框2"));
+    QTest::mouseClick(control(controls::twentyRangeButton), Qt::LeftButton);
+    QTest::mouseClick(control(controls::multiplyButton), Qt::LeftButton);
+    QTest::keyClick(control(controls::multiplyButton), Qt::Key_Right);
+    QVERIFY(started->control<QRadioButton>(controls::divideButton)->isChecked());
+    QTest::keyClick(control(controls::divideButton), Qt::Key_Left);
+    QTest::keyClick(control(controls::multiplyButton), Qt::Key_Left);
+    QVERIFY(started->control<QRadioButton>(controls::subtractButton)->isChecked());
+    QVERIFY(started->control<QRadioButton>(controls::twentyRangeButton)->isChecked());
+    QCOMPARE(QApplication::focusWidget()->objectName(),
+             QString::fromUtf8(controls::subtractButton));
 }
 
 void MainWindowTest::outputBoxFollowsTheWindowSize_data() {
@@ -314,37 +318,50 @@ void MainWindowTest::doubleClickOnTheBackgroundMaximises() {
 }
 
 void MainWindowTest::doubleClickOnAControlDoesNothing() {
-    QTest::mouseDClick(control("标签1"), Qt::LeftButton, Qt::NoModifier, QPoint(170, 12));
-    QTest::mouseDClick(control("分组框1"), Qt::LeftButton, Qt::NoModifier, QPoint(320, 20));
+    QTest::mouseDClick(control(controls::operationLabel), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(170, 12));
+    QTest::mouseDClick(control(controls::rangeGroup), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(320, 20));
     QTest::mouseDClick(started->window.get(), Qt::RightButton, Qt::NoModifier, QPoint(300, 50));
     QVERIFY(!(started->window->windowState() & Qt::WindowMaximized));
 }
 
 void MainWindowTest::tabVisitsTheFormOrder() {
-    QTest::mouseClick(control("单选框5"), Qt::LeftButton);
+    QTest::mouseClick(control(controls::twentyRangeButton), Qt::LeftButton);
     box()->setFocus();
-    const char* const order[] = {"单选框1", "单选框2", "单选框3", "单选框4", "按钮1",
-                                 "单选框5", "单选框6", "按钮2",   "编辑框2", "按钮3",
-                                 "按钮4",   "按钮5",   "按钮6",   "编辑框1"};
+    const char* const order[] = {controls::addButton,
+                                 controls::subtractButton,
+                                 controls::multiplyButton,
+                                 controls::divideButton,
+                                 controls::singleRowButton,
+                                 controls::twentyRangeButton,
+                                 controls::hundredRangeButton,
+                                 controls::randomRowButton,
+                                 controls::countField,
+                                 controls::batchSingleRowsButton,
+                                 controls::batchRandomRowsButton,
+                                 controls::mixedButton,
+                                 controls::printButton,
+                                 controls::outputBox};
     for (const char* expected : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(expected));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("按钮6"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(controls::printButton));
 }
 
 void MainWindowTest::tabSkipsDisabledButtons() {
-    control("编辑框2")->setFocus(Qt::TabFocusReason);
+    control(controls::countField)->setFocus(Qt::TabFocusReason);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("按钮6"));
+    QCOMPARE(QApplication::focusWidget()->objectName(), QString::fromUtf8(controls::printButton));
 }
 
 void MainWindowTest::escapeClosesTheWindow_data() {
     QTest::addColumn<QString>("focused");
-    QTest::newRow("output box") << QStringLiteral("编辑框1");
-    QTest::newRow("count field") << QStringLiteral("编辑框2");
-    QTest::newRow("range button") << QStringLiteral("单选框5");
+    QTest::newRow("output box") << QString::fromUtf8(controls::outputBox);
+    QTest::newRow("count field") << QString::fromUtf8(controls::countField);
+    QTest::newRow("range button") << QString::fromUtf8(controls::twentyRangeButton);
 }
 
 void MainWindowTest::escapeClosesTheWindow() {
@@ -372,7 +389,7 @@ void MainWindowTest::shiftEscapeDoesNotClose() {
 }
 
 void MainWindowTest::contextMenuHasItsSixItems() {
-    auto* menu = started->window->findChild<QMenu*>(QStringLiteral("tc"));
+    auto* menu = started->control<QMenu>(controls::contextMenu);
     QVERIFY(menu);
     QStringList items;
     for (const QAction* action : menu->actions()) {
@@ -385,19 +402,19 @@ void MainWindowTest::contextMenuHasItsSixItems() {
 }
 
 void MainWindowTest::radioButtonTakesClicksOnItsWholeArea() {
-    QWidget* twenty = control("单选框5");
+    QWidget* twenty = control(controls::twentyRangeButton);
     QTest::mouseClick(twenty, Qt::LeftButton, Qt::NoModifier, QPoint(twenty->width() - 3, 11));
-    QVERIFY(started->control<QRadioButton>("单选框5")->isChecked());
-    QVERIFY(control("按钮1")->isEnabled());
+    QVERIFY(started->control<QRadioButton>(controls::twentyRangeButton)->isChecked());
+    QVERIFY(control(controls::singleRowButton)->isEnabled());
 }
 
 void MainWindowTest::disabledMixedButtonShowsNoHint() {
-    QWidget* mixed = control("按钮5");
+    QWidget* mixed = control(controls::mixedButton);
     const QPoint inside(10, 10);
     QHelpEvent disabledHint(QEvent::ToolTip, inside, mixed->mapToGlobal(inside));
     QApplication::sendEvent(mixed, &disabledHint);
     QVERIFY(!QToolTip::isVisible());
-    QTest::mouseClick(control("单选框5"), Qt::LeftButton);
+    QTest::mouseClick(control(controls::twentyRangeButton), Qt::LeftButton);
     QHelpEvent enabledHint(QEvent::ToolTip, inside, mixed->mapToGlobal(inside));
     QApplication::sendEvent(mixed, &enabledHint);
     QTRY_VERIFY(QToolTip::isVisible());
@@ -407,8 +424,8 @@ void MainWindowTest::disabledMixedButtonShowsNoHint() {
 
 // A second press soon after the first arrives as a double click only; it is still a press.
 void MainWindowTest::quickSecondRightPressCountsAsAPress() {
-    QTest::mouseClick(control("单选框5"), Qt::LeftButton);
-    auto* mixed = started->window->findChild<MixedButton*>(QStringLiteral("按钮5"));
+    QTest::mouseClick(control(controls::twentyRangeButton), Qt::LeftButton);
+    auto* mixed = started->control<MixedButton>(controls::mixedButton);
     QSignalSpy presses(mixed, &MixedButton::rightPressed);
     QTest::mousePress(mixed, Qt::RightButton);
     QTest::mouseRelease(mixed, Qt::RightButton);

@@ -7,15 +7,14 @@
 #include <QSignalSpy>
 #include <QTest>
 
-#include "output_box.h"
+#include "first_row.h"
+#include "window/output_box.h"
 
 using namespace zorvanta;
 
 namespace {
 
-const std::string row =
-    "2 + 8   = (    )  15 + 1  = (    )  10 + 5  = (    )  "
-    "19 + 19 = (    )  3 + 5   = (    )  ";
+const std::string& row = zorvanta::testing::firstTwentyAdditionProblems;
 const std::string division = "64\xA1\xC2 8  = (    )  ";
 
 }  // namespace

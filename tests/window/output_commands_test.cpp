@@ -14,17 +14,16 @@
 #include <QTest>
 #include <csignal>
 
-#include "output_box.h"
+#include "first_row.h"
 #include "started_window.h"
+#include "window/output_box.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;
 
 namespace {
 
-const std::string firstTwentyRow =
-    "2 + 8   = (    )  15 + 1  = (    )  10 + 5  = (    )  19 + 19 = (    )  3 + 5   = (    )  "
-    "\r\n\r\n";
+const std::string& firstTwentyRow = zorvanta::testing::firstTwentyAdditionRow;
 
 QByteArray fileBytes(const QString& path) {
     QFile file(path);
@@ -112,8 +111,8 @@ class OutputCommandsTest : public QObject {
     void printerThatCannotBeginSaysSo();
 
   private:
-    OutputBox* box() const { return started->control<OutputBox>("编辑框1"); }
-    QMenu* menu() const { return started->window->findChild<QMenu*>(QStringLiteral("tc")); }
+    OutputBox* box() const { return started->control<OutputBox>(controls::outputBox); }
+    QMenu* menu() const { return started->control<QMenu>(controls::contextMenu); }
     QAction* item(const QString& text) const {
         for (QAction* action : menu()->actions()) {
             if (action->text() == text) {
@@ -125,8 +124,8 @@ class OutputCommandsTest : public QObject {
     void click(const char* name) { QTest::mouseClick(started->control(name), Qt::LeftButton); }
     void run(const QString& text) { item(text)->trigger(); }
     void generateFirstRow() {
-        click("单选框5");
-        click("按钮1");
+        click(controls::twentyRangeButton);
+        click(controls::singleRowButton);
     }
 
     std::unique_ptr<StartedWindow> started;
@@ -185,20 +184,20 @@ void OutputCommandsTest::saveWritesTheBoxBytes_data() {
     const QByteArray divisionRow(
         "16\xA1\xC2 2  = (    )  2\xA1\xC2 1   = (    )  8\xA1\xC2 1   = (    )  "
         "15\xA1\xC2 5  = (    )  16\xA1\xC2 2  = (    )  \r\n\r\n");
-    QTest::newRow("empty box") << QStringLiteral("单选框1") << 0 << QByteArray();
-    QTest::newRow("one row") << QStringLiteral("单选框1") << 1
+    QTest::newRow("empty box") << QString::fromUtf8(controls::addButton) << 0 << QByteArray();
+    QTest::newRow("one row") << QString::fromUtf8(controls::addButton) << 1
                              << QByteArray::fromStdString(firstTwentyRow);
-    QTest::newRow("division row") << QStringLiteral("单选框4") << 1 << divisionRow;
+    QTest::newRow("division row") << QString::fromUtf8(controls::divideButton) << 1 << divisionRow;
 }
 
 void OutputCommandsTest::saveWritesTheBoxBytes() {
     QFETCH(QString, operation);
     QFETCH(int, rows);
     QFETCH(QByteArray, expected);
-    click("单选框5");
+    click(controls::twentyRangeButton);
     QTest::mouseClick(started->window->findChild<QWidget*>(operation), Qt::LeftButton);
     for (int i = 0; i < rows; ++i) {
-        click("按钮1");
+        click(controls::singleRowButton);
     }
     const QString path = folder->filePath(QStringLiteral("sheet.txt"));
     writeFile(path, QByteArray(500, 'x'));
@@ -211,7 +210,7 @@ void OutputCommandsTest::saveWritesTheBoxBytes() {
 // Two rows save as 188 bytes, every line end a CR LF.
 void OutputCommandsTest::twoRowsSaveWithCrLf() {
     generateFirstRow();
-    click("按钮1");
+    click(controls::singleRowButton);
     const QString path = folder->filePath(QStringLiteral("two.txt"));
     started->dialogs.saveAnswers.push_back(path);
     run(QStringLiteral("保存"));
@@ -228,7 +227,7 @@ void OutputCommandsTest::cancelledSaveWritesNothing() {
     const QString path = folder->filePath(QStringLiteral("sheet.txt"));
     started->dialogs.saveAnswers = {path, std::nullopt};
     run(QStringLiteral("保存"));
-    click("按钮1");
+    click(controls::singleRowButton);
     run(QStringLiteral("保存"));
     QCOMPARE(fileBytes(path), QByteArray::fromStdString(firstTwentyRow));
     QVERIFY(started->dialogs.messages.isEmpty());
@@ -284,9 +283,9 @@ void OutputCommandsTest::copyNeedsTwoBytes() {
     QFETCH(int, start);
     QFETCH(int, end);
     QFETCH(QString, copied);
-    click("单选框6");
-    click("单选框4");
-    click("按钮1");
+    click(controls::hundredRangeButton);
+    click(controls::divideButton);
+    click(controls::singleRowButton);
     QApplication::clipboard()->setText(QStringLiteral("before"));
     box()->setSelection(static_cast<std::size_t>(start), static_cast<std::size_t>(end));
     run(QStringLiteral("复制"));
@@ -310,13 +309,13 @@ void OutputCommandsTest::copyAllKeepsLineEnds() {
 }
 
 void OutputCommandsTest::clearKeepsTheMixedRowCount() {
-    click("单选框5");
-    click("按钮5");
-    click("按钮5");
+    click(controls::twentyRangeButton);
+    click(controls::mixedButton);
+    click(controls::mixedButton);
     run(QStringLiteral("清空"));
     QVERIFY(box()->text().empty());
     for (int i = 0; i < 3; ++i) {
-        click("按钮5");
+        click(controls::mixedButton);
     }
     QCOMPARE(box()->text().size(), 3u * 18 + 4);
     QVERIFY(box()->text().ends_with("\r\n\r\n"));
@@ -339,7 +338,7 @@ void OutputCommandsTest::printWithAnEmptyBox() {
     if (fromMenu) {
         run(QStringLiteral("打印"));
     } else {
-        click("按钮6");
+        click(controls::printButton);
     }
     QCOMPARE(started->dialogs.messages, QStringList{QStringLiteral("你还没有出题,请先出题再打印")});
     QCOMPARE(started->dialogs.printDialogs, 0);
@@ -348,21 +347,21 @@ void OutputCommandsTest::printWithAnEmptyBox() {
 void OutputCommandsTest::cancelledPrintSaysNothing() {
     generateFirstRow();
     started->dialogs.printAnswer = false;
-    click("按钮6");
+    click(controls::printButton);
     QCOMPARE(started->dialogs.printDialogs, 1);
     QVERIFY(started->dialogs.messages.isEmpty());
 }
 
 // The text is read once the dialog has closed: a row appended while it was open is printed.
 void OutputCommandsTest::printedLinesAreTheBoxLines() {
-    click("单选框5");
-    click("按钮1");
+    click(controls::twentyRangeButton);
+    click(controls::singleRowButton);
     const QString pdf = folder->filePath(QStringLiteral("sheet.pdf"));
     started->dialogs.printAnswer = true;
     started->dialogs.beforePrintConfirmed = [&](QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        click("按钮1");
+        click(controls::singleRowButton);
     };
     run(QStringLiteral("打印"));
     QVERIFY(started->dialogs.messages.isEmpty());
@@ -387,10 +386,10 @@ void OutputCommandsTest::printedLinesAreTheBoxLines() {
 }
 
 void OutputCommandsTest::longSheetContinuesOnFurtherPages() {
-    click("单选框6");
+    click(controls::hundredRangeButton);
     constexpr int rows = 60;
     for (int i = 0; i < rows; ++i) {
-        click("按钮1");
+        click(controls::singleRowButton);
     }
     const QString pdf = folder->filePath(QStringLiteral("long.pdf"));
     int expectedPages = 0;
@@ -461,7 +460,7 @@ void OutputCommandsTest::printerThatCannotBeginSaysSo() {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(folder->filePath(QStringLiteral("gone/sheet.pdf")));
     };
-    click("按钮6");
+    click(controls::printButton);
     QCOMPARE(started->dialogs.messages, QStringList{QStringLiteral("打印失败")});
     QVERIFY(started->window->isVisible());
 }

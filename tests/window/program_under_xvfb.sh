@@ -21,5 +21,5 @@ echo "window $window: ${width}x${height} at $origin_x,$origin_y"
 [ "$(xdotool getwindowname "$window")" = Zorvanta ] || fail "caption"
 
 key_in_window Escape
-wait_for_exit 10
+wait_for_exit
 echo "exit code 0"

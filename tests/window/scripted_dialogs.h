@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "dialogs.h"
+#include "window/dialogs.h"
 
 namespace zorvanta::testing {
 

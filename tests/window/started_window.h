@@ -7,10 +7,11 @@
 #include <QWidget>
 #include <memory>
 
-#include "form_style.h"
-#include "main_window.h"
-#include "pad_texts.h"
+#include "problems/pad_texts.h"
 #include "scripted_dialogs.h"
+#include "window/control_names.h"
+#include "window/form_style.h"
+#include "window/main_window.h"
 
 namespace zorvanta::testing {
 

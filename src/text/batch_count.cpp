@@ -1,13 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "batch_count.h"
+#include "text/batch_count.h"
 
 #include <charconv>
 #include <limits>
 #include <string>
 
-#include "ascii_chars.h"
+#include "text/ascii_chars.h"
+#include "text/gbk.h"
 
 namespace zorvanta {
 
@@ -17,20 +18,16 @@ constexpr unsigned char fullWidthFormsLead = 0xA3;
 constexpr unsigned char symbolsLead = 0xA1;
 constexpr unsigned char fullWidthSpaceTrail = 0xA1;
 
-bool isLeadByte(unsigned char byte) {
-    return byte >= 0x81 && byte <= 0xFE;
-}
-
 // Replaces the full-width forms of printable ASCII and the full-width space by ASCII.
 std::string foldFullWidth(std::string_view gbk) {
     std::string folded;
     folded.reserve(gbk.size());
     for (std::size_t i = 0; i < gbk.size(); ++i) {
-        const auto byte = static_cast<unsigned char>(gbk[i]);
-        if (!isLeadByte(byte) || i + 1 == gbk.size()) {
+        if (gbkCharLength(gbk, i) == 1) {
             folded += gbk[i];
             continue;
         }
+        const auto byte = static_cast<unsigned char>(gbk[i]);
         const auto trail = static_cast<unsigned char>(gbk[i + 1]);
         if (byte == fullWidthFormsLead && trail >= 0xA1 && trail <= 0xFE) {
             folded += static_cast<char>(trail - 0x80);

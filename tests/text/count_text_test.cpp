@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "batch_count.h"
-#include "count_rewrite.h"
+#include "text/batch_count.h"
+#include "text/count_rewrite.h"
 
 namespace zorvanta {
 namespace {
@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RewriteCase{"PlusSign", "+5", "5"}, RewriteCase{"Negative", "-42", "-42"},
                       RewriteCase{"MinusInside", "1-2", "1"},
                       RewriteCase{"NoDigitsFirst", "abc12", ""},
-                      RewriteCase{"FullWidthDigits", "\xEF\xBC\x91\xEF\xBC\x92", ""},
+                      RewriteCase{"FullWidthDigits", "\xA3\xB1\xA3\xB2", ""},
                       RewriteCase{"LargestInt", "2147483647", "2147483647"},
                       RewriteCase{"AboveLargest", "2147483648", "2147483647"},
                       RewriteCase{"SmallestInt", "-2147483648", "-2147483648"},

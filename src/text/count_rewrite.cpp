@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "count_rewrite.h"
+#include "text/count_rewrite.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "ascii_chars.h"
+#include "text/ascii_chars.h"
 
 namespace zorvanta {
 

@@ -5,7 +5,9 @@
 
 namespace zorvanta {
 
-// The character classes the count field's text rules share, independent of the locale.
+// The character classes the count field's text rules share, independent of the locale. They
+// classify single bytes of GBK text: GBK keeps ASCII as it is, and no byte of a two-byte
+// character is an ASCII space or digit.
 constexpr bool isAsciiSpace(char c) {
     return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
 }

@@ -3,15 +3,16 @@
 
 #pragma once
 
-#include <QString>
-#include <string>
+#include <cstddef>
 #include <string_view>
 
 namespace zorvanta {
 
-// The program's texts are GBK bytes; the widgets show Unicode.
-QString decodeGbk(std::string_view gbk);
-std::string encodeGbk(const QString& text);
+// The byte rules of GBK, the encoding of every text of the program. A byte from 0x81 to 0xFE
+// leads a two-byte character; every other byte is a character of its own.
+constexpr bool isGbkLeadByte(unsigned char byte) {
+    return byte >= 0x81 && byte <= 0xFE;
+}
 
 // The length in bytes of the GBK character that starts at the given byte: 2 for a lead
 // byte followed by another byte, otherwise 1.

@@ -1,0 +1,185 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "text/sheet_text.h"
+
+#include <algorithm>
+
+#include "text/gbk.h"
+
+namespace zorvanta {
+
+namespace {
+
+bool isWordByte(char byte) {
+    return byte != ' ' && byte != '\r' && byte != '\n';
+}
+
+}  // namespace
+
+SheetText::SheetText(const CharMeasure& measure) : measure_(&measure) {}
+
+void SheetText::append(std::string_view gbk) {
+    const std::size_t firstChangedLine = lineCount() - 1;
+    const std::size_t oldSize = text_.size();
+    text_.append(gbk);
+    for (std::size_t pos = gbk.find('\n'); pos != std::string_view::npos;
+         pos = gbk.find('\n', pos + 1)) {
+        lineStarts_.push_back(oldSize + pos + 1);
+    }
+    measureLinesFrom(firstChangedLine);
+    anchor_ = caret_ = text_.size();
+}
+
+void SheetText::clear() {
+    text_.clear();
+    lineStarts_.assign(1, 0);
+    lineWidths_.assign(1, 0);
+    longestLineWidth_ = 0;
+    anchor_ = caret_ = 0;
+}
+
+void SheetText::remeasure(const CharMeasure& measure) {
+    measure_ = &measure;
+    longestLineWidth_ = 0;
+    measureLinesFrom(0);
+}
+
+void SheetText::measureLinesFrom(std::size_t line) {
+    lineWidths_.resize(lineCount());
+    for (std::size_t i = line; i < lineCount(); ++i) {
+        lineWidths_[i] = measure_->width(lineText(i));
+        longestLineWidth_ = std::max(longestLineWidth_, lineWidths_[i]);
+    }
+}
+
+SheetText::Span SheetText::lineSpan(std::size_t line) const {
+    const std::size_t start = lineStarts_[line];
+    std::size_t end = line + 1 < lineCount() ? lineStarts_[line + 1] - 1 : text_.size();
+    if (end > start && text_[end - 1] == '\r') {
+        --end;
+    }
+    return {start, end};
+}
+
+std::string_view SheetText::lineText(std::size_t line) const {
+    const Span span = lineSpan(line);
+    return std::string_view(text_).substr(span.start, span.end - span.start);
+}
+
+std::size_t SheetText::lineOf(std::size_t position) const {
+    const auto it = std::upper_bound(lineStarts_.begin(), lineStarts_.end(), position);
+    return static_cast<std::size_t>(it - lineStarts_.begin()) - 1;
+}
+
+std::size_t SheetText::snapToCharacter(std::size_t position) const {
+    if (position >= text_.size()) {
+        return text_.size();
+    }
+    const Span span = lineSpan(lineOf(position));
+    if (position >= span.end) {
+        return span.end;
+    }
+    std::size_t boundary = span.start;
+    while (boundary < position) {
+        const std::size_t next = boundary + gbkCharLength(text_, boundary);
+        if (next > position) {
+            break;
+        }
+        boundary = next;
+    }
+    return boundary;
+}
+
+std::size_t SheetText::nextPosition(std::size_t position) const {
+    const std::size_t line = lineOf(position);
+    const Span span = lineSpan(line);
+    if (position < span.end) {
+        return position + gbkCharLength(text_, position);
+    }
+    return line + 1 < lineCount() ? lineStarts_[line + 1] : text_.size();
+}
+
+std::size_t SheetText::previousPosition(std::size_t position) const {
+    const std::size_t line = lineOf(position);
+    const Span span = lineSpan(line);
+    if (position > span.end) {
+        return span.end;
+    }
+    if (position > span.start) {
+        return snapToCharacter(position - 1);
+    }
+    return line > 0 ? lineSpan(line - 1).end : 0;
+}
+
+SheetText::Span SheetText::wordAt(std::size_t position) const {
+    const Span span = lineSpan(lineOf(position));
+    std::size_t start = std::min(position, span.end);
+    std::size_t end = start;
+    while (start > span.start && isWordByte(text_[start - 1])) {
+        --start;
+    }
+    while (end < span.end && isWordByte(text_[end])) {
+        ++end;
+    }
+    return {snapToCharacter(start), end};
+}
+
+int SheetText::centredLeft(std::size_t line, int areaWidth) const {
+    return (areaWidth - lineWidths_[line]) / 2;
+}
+
+int SheetText::prefixWidth(std::size_t line, std::size_t position) const {
+    const Span span = lineSpan(line);
+    if (position >= span.end) {
+        return lineWidths_[line];
+    }
+    const std::size_t length = position > span.start ? position - span.start : 0;
+    return measure_->width(std::string_view(text_).substr(span.start, length));
+}
+
+std::size_t SheetText::positionInLineAt(std::size_t line, int x) const {
+    const std::string_view bytes = lineText(line);
+    const std::size_t start = lineStarts_[line];
+    int left = 0;
+    std::size_t length = 0;
+    for (std::size_t pos = 0; pos < bytes.size(); pos += length) {
+        const int width = measure_->charWidth(bytes, pos, length);
+        if (x < left + width / 2) {
+            return start + pos;
+        }
+        left += width;
+    }
+    return start + bytes.size();
+}
+
+std::size_t SheetText::selectionStart() const {
+    return std::min(anchor_, caret_);
+}
+
+std::size_t SheetText::selectionLength() const {
+    return std::max(anchor_, caret_) - selectionStart();
+}
+
+std::string_view SheetText::selectedText() const {
+    return std::string_view(text_).substr(selectionStart(), selectionLength());
+}
+
+void SheetText::select(std::size_t anchor, std::size_t caret) {
+    anchor_ = snapToCharacter(anchor);
+    caret_ = snapToCharacter(caret);
+}
+
+void SheetText::moveCaret(std::size_t position, bool keepAnchor) {
+    caret_ = snapToCharacter(position);
+    if (!keepAnchor) {
+        anchor_ = caret_;
+    }
+}
+
+void SheetText::selectAll() {
+    anchor_ = 0;
+    caret_ = text_.size();
+}
+
+}  // namespace zorvanta

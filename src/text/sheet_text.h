@@ -1,0 +1,88 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "text/char_measure.h"
+
+namespace zorvanta {
+
+// The sheet of the output box without its view: the text as the program's GBK bytes, CR LF
+// line ends included, its lines, its character and word boundaries, the selection, and the
+// width of every line, by which the view centres it. Every position and length is counted in
+// bytes of the text. Positions that the model hands out lie on character boundaries inside a
+// line, or at the very end of the text.
+class SheetText {
+  public:
+    // The bytes from start up to end.
+    struct Span {
+        std::size_t start;
+        std::size_t end;
+
+        bool operator==(const Span&) const = default;
+    };
+
+    explicit SheetText(const CharMeasure& measure);
+
+    // Appends at the end of the text: the caret goes to the end and a selection is dropped.
+    void append(std::string_view gbk);
+    void clear();
+    // Measures every line again, as another font draws it.
+    void remeasure(const CharMeasure& measure);
+
+    const std::string& text() const { return text_; }
+
+    std::size_t lineCount() const { return lineStarts_.size(); }
+    // A line without its line end.
+    Span lineSpan(std::size_t line) const;
+    std::string_view lineText(std::size_t line) const;
+    std::size_t lineOf(std::size_t position) const;
+
+    // The character boundary at or before a position, never inside a line end.
+    std::size_t snapToCharacter(std::size_t position) const;
+    // One character on or back; a line end counts as one step.
+    std::size_t nextPosition(std::size_t position) const;
+    std::size_t previousPosition(std::size_t position) const;
+    // The word around a position: the bytes other than spaces around it, within its line.
+    Span wordAt(std::size_t position) const;
+
+    int lineWidth(std::size_t line) const { return lineWidths_[line]; }
+    int longestLineWidth() const { return longestLineWidth_; }
+    // Where a line starts when it is centred in an area of the given width.
+    int centredLeft(std::size_t line, int areaWidth) const;
+    // The width of the part of a line before a position.
+    int prefixWidth(std::size_t line, std::size_t position) const;
+    // The character boundary of a line nearest to x, measured from the line's left.
+    std::size_t positionInLineAt(std::size_t line, int x) const;
+
+    std::size_t anchor() const { return anchor_; }
+    std::size_t caret() const { return caret_; }
+    std::size_t selectionStart() const;
+    std::size_t selectionLength() const;
+    std::string_view selectedText() const;
+    // Selects from the anchor to the caret, both moved onto character boundaries.
+    void select(std::size_t anchor, std::size_t caret);
+    // Moves the caret onto the character boundary at or before a position; the selection then
+    // runs from the anchor to it, or, without keepAnchor, is dropped.
+    void moveCaret(std::size_t position, bool keepAnchor);
+    // Selects the whole text, with the caret at its end.
+    void selectAll();
+
+  private:
+    void measureLinesFrom(std::size_t line);
+
+    const CharMeasure* measure_;
+    std::string text_;
+    std::vector<std::size_t> lineStarts_{0};
+    std::vector<int> lineWidths_{0};
+    int longestLineWidth_ = 0;
+    std::size_t anchor_ = 0;
+    std::size_t caret_ = 0;
+};
+
+}  // namespace zorvanta

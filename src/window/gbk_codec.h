@@ -1,0 +1,16 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <string>
+#include <string_view>
+
+namespace zorvanta {
+
+// The program's texts are GBK bytes; the widgets show Unicode.
+QString decodeGbk(std::string_view gbk);
+std::string encodeGbk(const QString& text);
+
+}  // namespace zorvanta

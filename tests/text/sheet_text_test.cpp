@@ -1,0 +1,272 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "text/gbk.h"
+#include "text/sheet_text.h"
+
+namespace zorvanta {
+namespace {
+
+using Span = SheetText::Span;
+
+// "÷" in GBK.
+const std::string divide = "\xA1\xC2";
+
+// The widths of the sheet's font: 6 pixels for a byte of its own, 12 for a two-byte character.
+class FixedWidths : public CharMeasure {
+  public:
+    explicit FixedWidths(int single = 6) : single_(single) {}
+
+    int charWidth(std::string_view gbk, std::size_t pos, std::size_t& length) const override {
+        length = gbkCharLength(gbk, pos);
+        return static_cast<int>(length) * single_;
+    }
+
+  private:
+    int single_;
+};
+
+struct LinesCase {
+    const char* name;
+    std::string text;
+    std::vector<Span> lines;
+
+    friend void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Lines : public ::testing::TestWithParam<LinesCase> {};
+
+// Every line without its line end, and every byte of a line, its line end included, is found
+// in it.
+TEST_P(Lines, SplitAtLineEnds) {
+    const FixedWidths widths;
+    SheetText sheet(widths);
+    sheet.append(GetParam().text);
+    const std::vector<Span>& lines = GetParam().lines;
+    ASSERT_EQ(sheet.lineCount(), lines.size());
+    for (std::size_t line = 0; line < lines.size(); ++line) {
+        EXPECT_EQ(sheet.lineSpan(line), lines[line]) << "line " << line;
+        const std::size_t next = line + 1 < lines.size() ? lines[line + 1].start : 0;
+        for (std::size_t pos = lines[line].start; pos < std::max(next, lines[line].end); ++pos) {
+            EXPECT_EQ(sheet.lineOf(pos), line) << "byte " << pos;
+        }
+    }
+    EXPECT_EQ(sheet.lineOf(sheet.text().size()), lines.size() - 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Lines,
+                         ::testing::Values(LinesCase{"EmptySheet", "", {{0, 0}}},
+                                           LinesCase{"LoneDivisionSign", divide, {{0, 2}}},
+                                           LinesCase{"CrLfAtTheEnd", "12\r\n", {{0, 2}, {4, 4}}},
+                                           LinesCase{
+                                               "RowEnd", "1 + 2\r\n\r\n", {{0, 5}, {7, 7}, {9, 9}}},
+                                           LinesCase{"LoneLineFeed", "1\n2", {{0, 1}, {2, 3}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct BoundaryCase {
+    const char* name;
+    std::string text;
+    std::size_t position;
+    std::size_t snapped;
+    std::size_t next;
+    std::size_t previous;
+
+    friend void PrintTo(const BoundaryCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Boundaries : public ::testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(Boundaries, FallBetweenCharacters) {
+    const FixedWidths widths;
+    SheetText sheet(widths);
+    sheet.append(GetParam().text);
+    EXPECT_EQ(sheet.snapToCharacter(GetParam().position), GetParam().snapped);
+    EXPECT_EQ(sheet.nextPosition(GetParam().snapped), GetParam().next);
+    EXPECT_EQ(sheet.previousPosition(GetParam().snapped), GetParam().previous);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Boundaries,
+    ::testing::Values(BoundaryCase{"EmptySheet", "", 0, 0, 0, 0},
+                      BoundaryCase{"PastTheEnd", "12", 9, 2, 2, 1},
+                      BoundaryCase{"BeforeTheDivisionSign", "4" + divide + "2", 1, 1, 3, 0},
+                      BoundaryCase{"InsideTheDivisionSign", "4" + divide + "2", 2, 1, 3, 0},
+                      BoundaryCase{"AfterTheDivisionSign", "4" + divide + "2", 3, 3, 4, 1},
+                      BoundaryCase{"LoneDivisionSignInside", divide, 1, 0, 2, 0},
+                      BoundaryCase{"LoneDivisionSignEnd", divide, 2, 2, 2, 0},
+                      BoundaryCase{"LeadByteAtTheEnd", "4\xA1", 1, 1, 2, 0},
+                      BoundaryCase{"InsideTheLineEnd", "12\r\n34", 3, 2, 4, 1},
+                      BoundaryCase{"StartOfTheNextLine", "12\r\n34", 4, 4, 5, 2},
+                      BoundaryCase{"AfterCrLfAtTheEnd", "12\r\n", 4, 4, 4, 2}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct SelectionCase {
+    const char* name;
+    std::string text;
+    std::size_t anchor;
+    std::size_t caret;
+    std::string selected;
+
+    friend void PrintTo(const SelectionCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Selection : public ::testing::TestWithParam<SelectionCase> {};
+
+// Both ends of a selection move onto character boundaries, so it never holds half of "÷".
+TEST_P(Selection, HoldsWholeCharacters) {
+    const FixedWidths widths;
+    SheetText sheet(widths);
+    sheet.append(GetParam().text);
+    sheet.select(GetParam().anchor, GetParam().caret);
+    EXPECT_EQ(sheet.selectedText(), GetParam().selected);
+    EXPECT_EQ(sheet.selectionLength(), GetParam().selected.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Selection,
+    ::testing::Values(
+        SelectionCase{"EmptySheet", "", 0, 5, ""},
+        SelectionCase{"LoneDivisionSign", divide, 0, 2, divide},
+        SelectionCase{"HalfOfTheLoneDivisionSign", divide, 0, 1, ""},
+        SelectionCase{"EndingInsideTheDivisionSign", "64" + divide + " 8", 0, 3, "64"},
+        SelectionCase{"StartingInsideTheDivisionSign", "64" + divide + " 8", 3, 6, divide + " 8"},
+        SelectionCase{"Backwards", "64" + divide + " 8", 4, 1, "4" + divide},
+        SelectionCase{"EndingInsideCrLfAtTheEnd", "12\r\n", 0, 3, "12"},
+        SelectionCase{"CrLfAtTheEnd", "12\r\n", 0, 4, "12\r\n"},
+        SelectionCase{"PastTheEnd", "12\r\n", 1, 99, "2\r\n"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct WordCase {
+    const char* name;
+    std::string text;
+    std::size_t position;
+    Span word;
+
+    friend void PrintTo(const WordCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class Words : public ::testing::TestWithParam<WordCase> {};
+
+TEST_P(Words, StopAtSpacesAndLineEnds) {
+    const FixedWidths widths;
+    SheetText sheet(widths);
+    sheet.append(GetParam().text);
+    EXPECT_EQ(sheet.wordAt(GetParam().position), GetParam().word);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Words,
+    ::testing::Values(WordCase{"EmptySheet", "", 0, {0, 0}},
+                      WordCase{"FirstOperand", "15 + 1  = (    )  ", 1, {0, 2}},
+                      WordCase{"RightAfterAWord", "15 + 1  = (    )  ", 2, {0, 2}},
+                      WordCase{"BetweenTwoSpaces", "1  = ", 2, {2, 2}},
+                      WordCase{"DivisionSignInsideAWord", "64" + divide + "8 ", 1, {0, 5}},
+                      WordCase{"LoneDivisionSign", divide, 2, {0, 2}},
+                      WordCase{"BeforeCrLfAtTheEnd", "12\r\n", 2, {0, 2}},
+                      WordCase{"EmptyLastLine", "12\r\n", 4, {4, 4}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SheetText, AppendDropsTheSelectionAndPutsTheCaretAtTheEnd) {
+    const FixedWidths widths;
+    SheetText sheet(widths);
+    sheet.append("1 + 2");
+    sheet.select(1, 3);
+    sheet.append("\r");
+    sheet.append("\n");
+    sheet.append(divide);
+    EXPECT_EQ(sheet.text(), "1 + 2\r\n" + divide);
+    EXPECT_EQ(sheet.selectionLength(), 0u);
+    EXPECT_EQ(sheet.caret(), sheet.text().size());
+    EXPECT_EQ(sheet.lineText(0), "1 + 2");
+    EXPECT_EQ(sheet.lineWidth(0), 30);
+    EXPECT_EQ(sheet.lineText(1), divide);
+}
+
+TEST(SheetText, SelectAllAndClear) {
+    const FixedWidths widths;
+    SheetText sheet(widths);
+    sheet.append("12\r\n");
+    sheet.selectAll();
+    EXPECT_EQ(sheet.selectedText(), "12\r\n");
+    EXPECT_EQ(sheet.caret(), 4u);
+    sheet.clear();
+    EXPECT_EQ(sheet.text(), "");
+    EXPECT_EQ(sheet.lineCount(), 1u);
+    EXPECT_EQ(sheet.longestLineWidth(), 0);
+    sheet.selectAll();
+    EXPECT_EQ(sheet.selectionLength(), 0u);
+}
+
+TEST(SheetText, MovingTheCaretKeepsOrDropsTheAnchor) {
+    const FixedWidths widths;
+    SheetText sheet(widths);
+    sheet.append("64" + divide + " 8");
+    sheet.moveCaret(0, false);
+    sheet.moveCaret(3, true);
+    EXPECT_EQ(sheet.selectedText(), "64");
+    sheet.moveCaret(4, true);
+    EXPECT_EQ(sheet.selectedText(), "64" + divide);
+    sheet.moveCaret(5, false);
+    EXPECT_EQ(sheet.anchor(), 5u);
+    EXPECT_EQ(sheet.selectionLength(), 0u);
+}
+
+// A row of the sheet, "64÷ 8", is 36 pixels wide: its digits and space 6 each, "÷" 12.
+TEST(SheetText, MeasuresLinesForCentring) {
+    const FixedWidths widths;
+    SheetText sheet(widths);
+    sheet.append("64" + divide + " 8\r\n\r\n1");
+    EXPECT_EQ(sheet.lineWidth(0), 36);
+    EXPECT_EQ(sheet.lineWidth(1), 0);
+    EXPECT_EQ(sheet.lineWidth(2), 6);
+    EXPECT_EQ(sheet.longestLineWidth(), 36);
+    EXPECT_EQ(sheet.centredLeft(0, 100), 32);
+    EXPECT_EQ(sheet.centredLeft(1, 100), 50);
+    EXPECT_EQ(sheet.centredLeft(0, 20), -8);
+    EXPECT_EQ(sheet.prefixWidth(0, 2), 12);
+    EXPECT_EQ(sheet.prefixWidth(0, 4), 24);
+    EXPECT_EQ(sheet.prefixWidth(0, 6), 36);
+    EXPECT_EQ(sheet.prefixWidth(2, sheet.text().size()), 6);
+
+    const FixedWidths doubled(12);
+    sheet.remeasure(doubled);
+    EXPECT_EQ(sheet.lineWidth(0), 72);
+    EXPECT_EQ(sheet.longestLineWidth(), 72);
+}
+
+struct HitCase {
+    const char* name;
+    int x;
+    std::size_t position;
+
+    friend void PrintTo(const HitCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class HitInLine : public ::testing::TestWithParam<HitCase> {};
+
+// In "64÷ 8": "6" spans 0-6, "4" 6-12, "÷" 12-24, " " 24-30, "8" 30-36; a point goes to the
+// nearer edge of the character it falls on.
+TEST_P(HitInLine, FindsTheNearestBoundary) {
+    const FixedWidths widths;
+    SheetText sheet(widths);
+    sheet.append("\r\n64" + divide + " 8\r\n");
+    EXPECT_EQ(sheet.positionInLineAt(1, GetParam().x), 2 + GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, HitInLine,
+                         ::testing::Values(HitCase{"LeftOfTheLine", -5, 0},
+                                           HitCase{"LeftHalfOfTheFirstDigit", 2, 0},
+                                           HitCase{"RightHalfOfTheFirstDigit", 3, 1},
+                                           HitCase{"LeftHalfOfTheDivisionSign", 17, 2},
+                                           HitCase{"RightHalfOfTheDivisionSign", 18, 4},
+                                           HitCase{"RightOfTheLine", 500, 6}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace zorvanta
