@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 
 #include "output_box.h"
 #include "started_window.h"
@@ -72,6 +73,43 @@ int pdfPages(const QString& pdf) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// Each page of a PDF as its lines of text, white space simplified, empty lines left out; no
+// pages when there is no file.
+QList<QStringList> pdfPageLines(const QString& pdf) {
+    QStringList pageTexts = pdfText(pdf).split(QLatin1Char('\f'));
+    // pdftotext ends every page with a form feed, the last one too.
+    pageTexts.removeLast();
+    QList<QStringList> pages;
+    for (const QString& text : pageTexts) {
+        QStringList lines;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty()) {
+                lines << line.simplified();
+            }
+        }
+        pages << lines;
+    }
+    return pages;
+}
+
+// How many lines the program prints on an A4 portrait page of a PDF in the sheet's font:
+// every line, empty or not, advances by the height of a 12-point line plus two printer
+// pixels, from 10 mm below the top of the printable area to 5 mm above its bottom.
+int pdfLinesPerPage(QFont font) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    font.setPointSizeF(12);
+    const QFontMetrics metrics(font, &printer);
+    const double pixelsPerMm = printer.resolution() / 25.4;
+    const int top = static_cast<int>(10 * pixelsPerMm);
+    const int bottom = printer.pageRect(QPrinter::DevicePixel).toRect().height() -
+                       static_cast<int>(5 * pixelsPerMm);
+    const int advance = metrics.height() + 2;
+    return (bottom - top - metrics.height()) / advance + 1;
+}
+
 }  // namespace
 
 class OutputCommandsTest : public QObject {
@@ -107,6 +145,13 @@ class OutputCommandsTest : public QObject {
     void longSheetContinuesOnFurtherPages();
     void everyPrintProposesPortraitAndOneCopy();
     void printerThatCannotBeginSaysSo();
+    void wholePagesEndWithoutABlankPage_data();
+    void wholePagesEndWithoutABlankPage();
+    void pageRangePrintsOnlyItsPages_data();
+    void pageRangePrintsOnlyItsPages();
+    void everyPrintProposesAllPages();
+    void copiesMadeByTheProgramFollowCollate_data();
+    void copiesMadeByTheProgramFollowCollate();
 
   private:
     OutputBox* box() const { return started->control<OutputBox>("编辑框1"); }
@@ -124,6 +169,40 @@ class OutputCommandsTest : public QObject {
     void generateFirstRow() {
         click("单选框5");
         click("按钮1");
+    }
+    void generateRows(int rows) {
+        click("单选框5");
+        for (int i = 0; i < rows; ++i) {
+            click("按钮1");
+        }
+    }
+    // A row of problems and the empty line after it take two printed lines.
+    int rowsPerPage() const { return pdfLinesPerPage(box()->font()) / 2; }
+    // The rows of problems in the box, white space simplified.
+    QStringList sheetRows() const {
+        QStringList rows;
+        for (const QString& line :
+             QString::fromStdString(box()->text()).split(QStringLiteral("\r\n"))) {
+            if (!line.isEmpty()) {
+                rows << line.simplified();
+            }
+        }
+        return rows;
+    }
+    // The rows that page `number` of the sheet holds, counted from 1.
+    QStringList rowsOfPage(int number) const {
+        return sheetRows().mid((number - 1) * rowsPerPage(), rowsPerPage());
+    }
+    // Confirms the print dialog with a PDF file as the printer and the further choices given.
+    void printToPdf(const QString& pdf, const std::function<void(QPrinter&)>& choose = {}) {
+        started->dialogs.printAnswer = true;
+        started->dialogs.beforePrintConfirmed = [pdf, choose](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            if (choose) {
+                choose(printer);
+            }
+        };
     }
 
     std::unique_ptr<StartedWindow> started;
@@ -390,26 +469,10 @@ void OutputCommandsTest::longSheetContinuesOnFurtherPages() {
         click("按钮1");
     }
     const QString pdf = folder->filePath(QStringLiteral("long.pdf"));
-    int expectedPages = 0;
-    started->dialogs.printAnswer = true;
-    started->dialogs.beforePrintConfirmed = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        // Every line, empty or not, advances by the height of a 12-point line plus two
-        // printer pixels, from 10 mm below the top of the printable area to 5 mm above
-        // its bottom.
-        QFont font = box()->font();
-        font.setPointSizeF(12);
-        const QFontMetrics metrics(font, &printer);
-        const double pixelsPerMm = printer.resolution() / 25.4;
-        const int top = static_cast<int>(10 * pixelsPerMm);
-        const int bottom = printer.pageRect(QPrinter::DevicePixel).toRect().height() -
-                           static_cast<int>(5 * pixelsPerMm);
-        const int advance = metrics.height() + 2;
-        const int linesPerPage = (bottom - top - metrics.height()) / advance + 1;
-        const int lines = 2 * rows + 1;
-        expectedPages = (lines + linesPerPage - 1) / linesPerPage;
-    };
+    // Every row is a line of problems and an empty line; nothing follows the last line end.
+    const int linesPerPage = pdfLinesPerPage(box()->font());
+    const int expectedPages = (2 * rows + linesPerPage - 1) / linesPerPage;
+    printToPdf(pdf);
     run(QStringLiteral("打印"));
     QVERIFY(expectedPages > 1);
     QCOMPARE(pdfPages(pdf), expectedPages);
@@ -461,6 +524,101 @@ void OutputCommandsTest::printerThatCannotBeginSaysSo() {
     click("按钮6");
     QCOMPARE(started->dialogs.messages, QStringList{QStringLiteral("打印失败")});
     QVERIFY(started->window->isVisible());
+}
+
+// Nothing is printed after the last line end: a sheet that fills its pages exactly ends on its
+// last full page, with no blank sheet of paper after it.
+void OutputCommandsTest::wholePagesEndWithoutABlankPage_data() {
+    QTest::addColumn<int>("pages");
+    QTest::newRow("one page") << 1;
+    QTest::newRow("three pages") << 3;
+}
+
+void OutputCommandsTest::wholePagesEndWithoutABlankPage() {
+    QFETCH(int, pages);
+    QVERIFY2(pdfLinesPerPage(box()->font()) % 2 == 0, "a page does not end after a whole row");
+    generateRows(pages * rowsPerPage());
+    const QString pdf = folder->filePath(QStringLiteral("whole.pdf"));
+    printToPdf(pdf);
+    run(QStringLiteral("打印"));
+    const QList<QStringList> printed = pdfPageLines(pdf);
+    QCOMPARE(printed.size(), pages);
+    QCOMPARE(printed.last(), rowsOfPage(pages));
+}
+
+// Pages are counted over the whole sheet and only those of the chosen range are printed; a
+// range past the end of the sheet prints nothing and begins no job.
+void OutputCommandsTest::pageRangePrintsOnlyItsPages_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("2 to 2") << 2 << 2 << QList<int>{2};
+    QTest::newRow("2 to 3") << 2 << 3 << QList<int>{2, 3};
+    QTest::newRow("1 to 1") << 1 << 1 << QList<int>{1};
+    QTest::newRow("3 to 9") << 3 << 9 << QList<int>{3};
+    QTest::newRow("4 to 5") << 4 << 5 << QList<int>{};
+}
+
+void OutputCommandsTest::pageRangePrintsOnlyItsPages() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, pages);
+    // Three pages, the last one half full.
+    generateRows(2 * rowsPerPage() + rowsPerPage() / 2);
+    const QString pdf = folder->filePath(QStringLiteral("range.pdf"));
+    printToPdf(pdf, [from, to](QPrinter& printer) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+    });
+    run(QStringLiteral("打印"));
+    QList<QStringList> expected;
+    for (const int page : pages) {
+        expected << rowsOfPage(page);
+    }
+    QCOMPARE(pdfPageLines(pdf), expected);
+    QCOMPARE(QFile::exists(pdf), !pages.isEmpty());
+    QVERIFY(started->dialogs.messages.isEmpty());
+}
+
+void OutputCommandsTest::everyPrintProposesAllPages() {
+    generateFirstRow();
+    QList<QPrinter::PrintRange> proposedRanges;
+    QStringList proposedPages;
+    printToPdf(folder->filePath(QStringLiteral("first.pdf")), [&](QPrinter& printer) {
+        proposedRanges << printer.printRange();
+        proposedPages << printer.pageRanges().toString();
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(1, 1);
+    });
+    run(QStringLiteral("打印"));
+    run(QStringLiteral("打印"));
+    QCOMPARE(proposedRanges, QList({QPrinter::AllPages, QPrinter::AllPages}));
+    QCOMPARE(proposedPages, QStringList({QString(), QString()}));
+}
+
+// Printing to a file, the program makes the copies itself, in the order the dialog asked for.
+void OutputCommandsTest::copiesMadeByTheProgramFollowCollate_data() {
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("collated") << true << QList<int>{1, 2, 1, 2};
+    QTest::newRow("not collated") << false << QList<int>{1, 1, 2, 2};
+}
+
+void OutputCommandsTest::copiesMadeByTheProgramFollowCollate() {
+    QFETCH(bool, collate);
+    QFETCH(QList<int>, pages);
+    generateRows(rowsPerPage() + 1);
+    const QString pdf = folder->filePath(QStringLiteral("copies.pdf"));
+    printToPdf(pdf, [collate](QPrinter& printer) {
+        printer.setCopyCount(2);
+        printer.setCollateCopies(collate);
+    });
+    run(QStringLiteral("打印"));
+    QList<QStringList> expected;
+    for (const int page : pages) {
+        expected << rowsOfPage(page);
+    }
+    QCOMPARE(pdfPageLines(pdf), expected);
 }
 
 QTEST_MAIN(OutputCommandsTest)
