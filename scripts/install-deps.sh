@@ -11,6 +11,7 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick openbox wmctrl
   fonts-noto-cjk poppler-utils
   desktop-file-utils appstream dpkg-dev procps
+  cups-daemon cups-client cups-filters printer-driver-cups-pdf
   "$@"
 )
 
