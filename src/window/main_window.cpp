@@ -18,6 +18,7 @@
 #include "sheet_printer.h"
 #include "ui_texts.h"
 #include "wide_radio_button.h"
+#include "window_placement.h"
 
 namespace zorvanta {
 
@@ -186,8 +187,7 @@ void MainWindow::placeOnScreen() {
     if (screen == nullptr) {
         return;
     }
-    const QSize free = screen->geometry().size() - formOuterSize;
-    move(screen->geometry().topLeft() + QPoint(free.width() / 2, free.height() / 2));
+    move(windowFramePosition(screen->geometry(), screen->availableGeometry(), formOuterSize));
 }
 
 void MainWindow::onWindowCreated() {
