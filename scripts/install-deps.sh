@@ -12,6 +12,7 @@ packages=(
   fonts-noto-cjk poppler-utils
   desktop-file-utils appstream dpkg-dev procps
   cups-daemon cups-client cups-filters printer-driver-cups-pdf
+  weston qt6-wayland
   "$@"
 )
 
