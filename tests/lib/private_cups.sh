@@ -95,12 +95,16 @@ start_private_cups() {
 
   export CUPS_SERVER=$cups_root/cups.sock CUPS_SERVERROOT=$cups_root/etc HOME=$cups_root
   unset PRINTER LPDEST
+  # The tools' messages are read below: untranslated.
+  export LANG=C.UTF-8
+  unset LC_ALL LC_MESSAGES LANGUAGE
+  # lpstat -r succeeds either way; what it says tells.
   for _ in $(seq 400); do
-    lpstat -r >/dev/null 2>&1 && break
+    [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ] && break
     kill -0 "$cups_pid" 2>/dev/null || break
     sleep 0.05
   done
-  if ! lpstat -r >/dev/null 2>&1; then
+  if [ "$(lpstat -r 2>/dev/null)" != "scheduler is running" ]; then
     cat "$cups_root/log/cupsd.out" "$cups_root/log/error_log" 2>/dev/null | tail -n 20 >&2
     skip_test "the private cupsd did not start"
   fi
@@ -109,7 +113,7 @@ start_private_cups() {
   # read back (its fonts lose their character map); the Cairo renderer keeps it.
   lpadmin -p "$cups_queue" -E -v cups-pdf:/ -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd \
     -o pdftops-renderer-default=pdftocairo 2>>"$cups_root/log/lpadmin.out" ||
-    fail "cannot add the cups-pdf queue"
+    fail "cannot add the cups-pdf queue: $(cat "$cups_root/log/lpadmin.out")"
   lpadmin -d "$cups_queue" 2>>"$cups_root/log/lpadmin.out" || fail "cannot make it the default"
   [ "$(lpstat -d)" = "system default destination: $cups_queue" ] || fail "no default printer"
   cups_out=$cups_root/out
