@@ -8,20 +8,21 @@ namespace zorvanta {
 QStringList sheetLines(const QString& text) {
     static const QRegularExpression lineEnd(QStringLiteral("\r\n|\r|\n"));
     QStringList lines = text.split(lineEnd);
-    if (lines.last().isEmpty()) {
+    while (!lines.isEmpty() && lines.last().isEmpty()) {
         lines.removeLast();
     }
     return lines;
 }
 
-QList<SheetPage> sheetPages(const QStringList& lines, int linesPerPage, const QPageRanges& chosen) {
+QList<QStringList> sheetPages(const QStringList& lines, int linesPerPage,
+                              const QPageRanges& chosen) {
     const qsizetype perPage = std::max(linesPerPage, 1);
-    QList<SheetPage> pages;
+    QList<QStringList> pages;
     int number = 0;
     for (qsizetype first = 0; first < lines.size(); first += perPage) {
         ++number;
         if (chosen.isEmpty() || chosen.contains(number)) {
-            pages.append({number, lines.mid(first, perPage)});
+            pages.append(lines.mid(first, perPage));
         }
     }
     return pages;

@@ -60,16 +60,16 @@ LineLayout lineLayout(QPrinter& printer) {
     return layout;
 }
 
-qsizetype lineCount(const QList<SheetPage>& pages, const QList<qsizetype>& order) {
+qsizetype lineCount(const QList<QStringList>& pages, const QList<qsizetype>& order) {
     qsizetype count = 0;
     for (const qsizetype page : order) {
-        count += pages[page].lines.size();
+        count += pages[page].size();
     }
     return count;
 }
 
 void printPages(QPrinter& printer, QPainter& painter, const LineLayout& layout,
-                const QList<SheetPage>& pages, const QList<qsizetype>& order) {
+                const QList<QStringList>& pages, const QList<qsizetype>& order) {
     painter.setFont(layout.font);
     QProgressDialog progress(uiTexts::print, QString(), 0,
                              static_cast<int>(lineCount(pages, order)));
@@ -82,7 +82,7 @@ void printPages(QPrinter& printer, QPainter& painter, const LineLayout& layout,
             printer.newPage();
         }
         int y = layout.top;
-        for (const QString& line : pages[order[i]].lines) {
+        for (const QString& line : pages[order[i]]) {
             painter.drawText(layout.left, y + layout.ascent, line);
             y += layout.advance;
             progress.setValue(++printed);
@@ -119,9 +119,10 @@ bool SheetPrinter::print(QWidget* owner, Dialogs& dialogs,
     printer.setDocName(uiTexts::documentName);
     const LineLayout layout = lineLayout(printer);
     // Pages are counted over the whole sheet; only those in the chosen range are printed.
-    const QList<SheetPage> pages =
+    const QList<QStringList> pages =
         sheetPages(sheetLines(readText()), layout.linesPerPage, printer.pageRanges());
     if (pages.isEmpty()) {
+        // The range holds no page of the sheet: nothing to print, no job begun.
         return true;
     }
     // Where the printer cannot make copies itself, as when printing to a file, each copy is

@@ -92,13 +92,13 @@ QList<QStringList> pdfPageLines(const QString& pdf) {
     return pages;
 }
 
-// How many lines the program prints on an A4 portrait page of a PDF in the sheet's font:
+// How many lines the program prints on a portrait page of a PDF in the sheet's font:
 // every line, empty or not, advances by the height of a 12-point line plus two printer
 // pixels, from 10 mm below the top of the printable area to 5 mm above its bottom.
-int pdfLinesPerPage(QFont font) {
+int pdfLinesPerPage(QFont font, QPageSize::PageSizeId paper = QPageSize::A4) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(QPageSize::A4));
+    printer.setPageSize(QPageSize(paper));
     printer.setPageOrientation(QPageLayout::Portrait);
     font.setPointSizeF(12);
     const QFontMetrics metrics(font, &printer);
@@ -526,24 +526,36 @@ void OutputCommandsTest::printerThatCannotBeginSaysSo() {
     QVERIFY(started->window->isVisible());
 }
 
-// Nothing is printed after the last line end: a sheet that fills its pages exactly ends on its
-// last full page, with no blank sheet of paper after it.
+// Nothing is printed after the last row: a sheet whose last row ends at the foot of a page
+// ends on that page, with no blank sheet of paper after it. An A4 page holds 44 lines, 22 rows
+// and the empty line after each; a Letter page holds an odd number of lines, so there the
+// empty line after the last row would begin the next page.
 void OutputCommandsTest::wholePagesEndWithoutABlankPage_data() {
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
     QTest::addColumn<int>("pages");
-    QTest::newRow("one page") << 1;
-    QTest::newRow("three pages") << 3;
+    QTest::newRow("A4, one page") << QPageSize::A4 << 1;
+    QTest::newRow("A4, three pages") << QPageSize::A4 << 3;
+    QTest::newRow("Letter, one page") << QPageSize::Letter << 1;
+    QTest::newRow("Letter, two pages") << QPageSize::Letter << 2;
 }
 
 void OutputCommandsTest::wholePagesEndWithoutABlankPage() {
+    QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(int, pages);
-    QVERIFY2(pdfLinesPerPage(box()->font()) % 2 == 0, "a page does not end after a whole row");
-    generateRows(pages * rowsPerPage());
+    const int linesPerPage = pdfLinesPerPage(box()->font(), paper);
+    // The last row, or the empty line after it, is the last line of the last page.
+    generateRows((pages * linesPerPage + 1) / 2);
     const QString pdf = folder->filePath(QStringLiteral("whole.pdf"));
-    printToPdf(pdf);
+    printToPdf(pdf, [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
     run(QStringLiteral("打印"));
     const QList<QStringList> printed = pdfPageLines(pdf);
     QCOMPARE(printed.size(), pages);
-    QCOMPARE(printed.last(), rowsOfPage(pages));
+    QStringList rows;
+    for (const QStringList& page : printed) {
+        QVERIFY(!page.isEmpty());
+        rows << page;
+    }
+    QCOMPARE(rows, sheetRows());
 }
 
 // Pages are counted over the whole sheet and only those of the chosen range are printed; a
