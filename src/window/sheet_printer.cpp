@@ -118,9 +118,13 @@ bool SheetPrinter::print(QWidget* owner, Dialogs& dialogs,
 
     printer.setDocName(uiTexts::documentName);
     const LineLayout layout = lineLayout(printer);
-    // Pages are counted over the whole sheet; only those in the chosen range are printed.
-    const QList<QStringList> pages =
+    // Pages are counted over the whole sheet; only those in the chosen range are printed, in
+    // the chosen order (the dialog leaves both to the program).
+    QList<QStringList> pages =
         sheetPages(sheetLines(readText()), layout.linesPerPage, printer.pageRanges());
+    if (printer.pageOrder() == QPrinter::LastPageFirst) {
+        std::reverse(pages.begin(), pages.end());
+    }
     if (pages.isEmpty()) {
         // The range holds no page of the sheet: nothing to print, no job begun.
         return true;

@@ -150,8 +150,8 @@ class OutputCommandsTest : public QObject {
     void pageRangePrintsOnlyItsPages_data();
     void pageRangePrintsOnlyItsPages();
     void everyPrintProposesAllPages();
-    void copiesMadeByTheProgramFollowCollate_data();
-    void copiesMadeByTheProgramFollowCollate();
+    void pagesComeInTheChosenOrder_data();
+    void pagesComeInTheChosenOrder();
 
   private:
     OutputBox* box() const { return started->control<OutputBox>("编辑框1"); }
@@ -608,22 +608,31 @@ void OutputCommandsTest::everyPrintProposesAllPages() {
     QCOMPARE(proposedPages, QStringList({QString(), QString()}));
 }
 
-// Printing to a file, the program makes the copies itself, in the order the dialog asked for.
-void OutputCommandsTest::copiesMadeByTheProgramFollowCollate_data() {
+// Printing to a file, the program makes the copies itself, collated or not as the dialog
+// asked; it also puts the pages in reverse order when asked, which the dialog leaves to it.
+void OutputCommandsTest::pagesComeInTheChosenOrder_data() {
+    QTest::addColumn<int>("copies");
     QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("reverse");
     QTest::addColumn<QList<int>>("pages");
-    QTest::newRow("collated") << true << QList<int>{1, 2, 1, 2};
-    QTest::newRow("not collated") << false << QList<int>{1, 1, 2, 2};
+    QTest::newRow("collated") << 2 << true << false << QList<int>{1, 2, 1, 2};
+    QTest::newRow("not collated") << 2 << false << false << QList<int>{1, 1, 2, 2};
+    QTest::newRow("reversed") << 1 << true << true << QList<int>{2, 1};
+    QTest::newRow("reversed, collated") << 2 << true << true << QList<int>{2, 1, 2, 1};
+    QTest::newRow("reversed, not collated") << 2 << false << true << QList<int>{2, 2, 1, 1};
 }
 
-void OutputCommandsTest::copiesMadeByTheProgramFollowCollate() {
+void OutputCommandsTest::pagesComeInTheChosenOrder() {
+    QFETCH(int, copies);
     QFETCH(bool, collate);
+    QFETCH(bool, reverse);
     QFETCH(QList<int>, pages);
     generateRows(rowsPerPage() + 1);
     const QString pdf = folder->filePath(QStringLiteral("copies.pdf"));
-    printToPdf(pdf, [collate](QPrinter& printer) {
-        printer.setCopyCount(2);
+    printToPdf(pdf, [=](QPrinter& printer) {
+        printer.setCopyCount(copies);
         printer.setCollateCopies(collate);
+        printer.setPageOrder(reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
     });
     run(QStringLiteral("打印"));
     QList<QStringList> expected;
