@@ -56,5 +56,8 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The problem rows line up only in a font with fixed-width digits and a double-width "÷";
 # the platform plugins are what the program needs to open its window at all.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-qpa-plugins")
+# Without the Wayland platform plugin the program still runs on a Wayland desktop, through
+# XWayland.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_STRIP_FILES ON)
 include(CPack)

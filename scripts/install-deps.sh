@@ -14,6 +14,8 @@ packages=(
   xvfb xauth x11-utils xdotool imagemagick openbox wmctrl
   fonts-noto-cjk poppler-utils
   desktop-file-utils appstream dpkg-dev procps lintian reuse
+  cups-daemon cups-client cups-filters printer-driver-cups-pdf
+  weston qt6-wayland
   "$@"
 )
 

@@ -22,6 +22,7 @@
 #include "window/sheet_printer.h"
 #include "window/ui_texts.h"
 #include "window/wide_radio_button.h"
+#include "window/window_placement.h"
 
 namespace zorvanta {
 
@@ -195,8 +196,7 @@ void MainWindow::placeOnScreen() {
     if (screen == nullptr) {
         return;
     }
-    const QSize free = screen->geometry().size() - formOuterSize;
-    move(screen->geometry().topLeft() + QPoint(free.width() / 2, free.height() / 2));
+    move(windowFramePosition(screen->geometry(), screen->availableGeometry(), formOuterSize));
 }
 
 void MainWindow::onWindowCreated() {

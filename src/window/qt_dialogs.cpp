@@ -67,6 +67,11 @@ std::optional<QString> QtDialogs::chooseSavePath(QWidget* owner, const QString& 
 
 bool QtDialogs::confirmPrint(QWidget* owner, QPrinter& printer) {
     QPrintDialog dialog(&printer, owner);
+    // The program prints the whole sheet or a range of its pages; it has no selection and no
+    // current page to offer.
+    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintPageRange |
+                      QAbstractPrintDialog::PrintCollateCopies |
+                      QAbstractPrintDialog::PrintShowPageSize);
     return dialog.exec() == QDialog::Accepted;
 }
 

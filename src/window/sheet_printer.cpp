@@ -8,12 +8,12 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QProgressDialog>
-#include <QRegularExpression>
 #include <QScopeGuard>
 #include <algorithm>
 
 #include "window/dialogs.h"
 #include "window/sheet_font.h"
+#include "window/sheet_pages.h"
 #include "window/ui_texts.h"
 
 namespace zorvanta {
@@ -33,6 +33,66 @@ int millimetresToPixels(double millimetres, int dotsPerInch) {
     return static_cast<int>(millimetres / 25.4 * dotsPerInch);
 }
 
+// Where the lines go on the printer's pages, in its device pixels.
+struct LineLayout {
+    QFont font;
+    int left = 0;
+    int top = 0;
+    int ascent = 0;
+    int advance = 0;
+    int linesPerPage = 1;
+};
+
+// Every line, empty or not, advances by the height of a line plus two pixels. A line that is
+// not the first of its page goes to a new page when it would run past the bottom margin, so a
+// page holds as many lines as fit, and at least one.
+LineLayout lineLayout(QPrinter& printer) {
+    LineLayout layout;
+    layout.font = sheetFont();
+    layout.font.setPointSizeF(fontPoints);
+    const QFontMetrics metrics(layout.font, &printer);
+    const int dpi = printer.resolution();
+    layout.left = millimetresToPixels(leftMarginMm, dpi);
+    layout.top = millimetresToPixels(topMarginMm, dpi);
+    layout.ascent = metrics.ascent();
+    layout.advance = metrics.height() + lineGapPixels;
+    const int bottom = printer.pageRect(QPrinter::DevicePixel).toRect().height() -
+                       millimetresToPixels(bottomMarginMm, dpi);
+    const int roomBelowFirst = bottom - layout.top - metrics.height();
+    layout.linesPerPage = roomBelowFirst < 0 ? 1 : roomBelowFirst / layout.advance + 1;
+    return layout;
+}
+
+qsizetype lineCount(const QList<QStringList>& pages, const QList<qsizetype>& order) {
+    qsizetype count = 0;
+    for (const qsizetype page : order) {
+        count += pages[page].size();
+    }
+    return count;
+}
+
+void printPages(QPrinter& printer, QPainter& painter, const LineLayout& layout,
+                const QList<QStringList>& pages, const QList<qsizetype>& order) {
+    painter.setFont(layout.font);
+    QProgressDialog progress(uiTexts::print, QString(), 0,
+                             static_cast<int>(lineCount(pages, order)));
+    progress.setWindowTitle(uiTexts::documentName);
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    int printed = 0;
+    for (qsizetype i = 0; i < order.size(); ++i) {
+        if (i > 0) {
+            printer.newPage();
+        }
+        int y = layout.top;
+        for (const QString& line : pages[order[i]]) {
+            painter.drawText(layout.left, y + layout.ascent, line);
+            y += layout.advance;
+            progress.setValue(++printed);
+        }
+    }
+}
+
 }  // namespace
 
 SheetPrinter::SheetPrinter() = default;
@@ -46,6 +106,8 @@ bool SheetPrinter::print(QWidget* owner, Dialogs& dialogs,
     QPrinter& printer = *printer_;
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
+    printer.setPrintRange(QPrinter::AllPages);
+    printer.setPageRanges(QPageRanges());
     printer.setCopyCount(std::max(copies_, 1));
     const bool confirmed = dialogs.confirmPrint(owner, printer);
     copies_ = printer.copyCount();
@@ -57,8 +119,19 @@ bool SheetPrinter::print(QWidget* owner, Dialogs& dialogs,
         return true;
     }
 
-    const QStringList lines = readText().split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     printer.setDocName(uiTexts::documentName);
+    const LineLayout layout = lineLayout(printer);
+    // Pages are counted over the whole sheet; only those in the chosen range are printed, in
+    // the chosen order (the dialog leaves both to the program).
+    QList<QStringList> pages =
+        sheetPages(sheetLines(readText()), layout.linesPerPage, printer.pageRanges());
+    if (printer.pageOrder() == QPrinter::LastPageFirst) {
+        std::reverse(pages.begin(), pages.end());
+    }
+    if (pages.isEmpty()) {
+        // The range holds no page of the sheet: nothing to print, no job begun.
+        return true;
+    }
     // Where the printer cannot make copies itself, as when printing to a file, each copy is
     // printed in turn.
     const int copies = printer.supportsMultipleCopies() ? 1 : std::max(copies_, 1);
@@ -66,45 +139,9 @@ bool SheetPrinter::print(QWidget* owner, Dialogs& dialogs,
     if (!painter.begin(&printer)) {
         return false;
     }
-    printLines(painter, lines, copies);
+    printPages(printer, painter, layout, pages,
+               copiesOrder(pages.size(), copies, printer.collateCopies()));
     return painter.end();
-}
-
-void SheetPrinter::printLines(QPainter& painter, const QStringList& lines, int copies) {
-    QPrinter& printer = *printer_;
-    QFont font = sheetFont();
-    font.setPointSizeF(fontPoints);
-    painter.setFont(font);
-    const QFontMetrics metrics(font, &printer);
-    const int dpi = printer.resolution();
-    const int left = millimetresToPixels(leftMarginMm, dpi);
-    const int top = millimetresToPixels(topMarginMm, dpi);
-    const int bottom = printer.pageRect(QPrinter::DevicePixel).toRect().height() -
-                       millimetresToPixels(bottomMarginMm, dpi);
-    const int advance = metrics.height() + lineGapPixels;
-
-    QProgressDialog progress(uiTexts::print, QString(), 0, lines.size() * copies);
-    progress.setWindowTitle(uiTexts::documentName);
-    progress.setWindowModality(Qt::ApplicationModal);
-    progress.setMinimumDuration(0);
-    int printed = 0;
-    for (int copy = 0; copy < copies; ++copy) {
-        if (copy > 0) {
-            printer.newPage();
-        }
-        int y = top;
-        bool firstOnPage = true;
-        for (const QString& line : lines) {
-            if (!firstOnPage && y + metrics.height() > bottom) {
-                printer.newPage();
-                y = top;
-            }
-            painter.drawText(left, y + metrics.ascent(), line);
-            y += advance;
-            firstOnPage = false;
-            progress.setValue(++printed);
-        }
-    }
 }
 
 }  // namespace zorvanta

@@ -10,3 +10,4 @@ batch_rows_x=476;    batch_rows_y=14       # 按钮3 "批量单算出题"
 mixed_x=475;         mixed_y=74            # 按钮5 "随机混合出题"
 count_x=361;         count_y=28            # 编辑框2, the count field
 output_box_x=290;    output_box_y=300      # 编辑框1, the output box
+print_x=384;         print_y=74            # 按钮6 "打印"

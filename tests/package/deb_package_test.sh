@@ -15,6 +15,9 @@ echo "Depends: $depends"
 for needed in fonts-noto-cjk qt6-qpa-plugins libqt6widgets6 libqt6printsupport6; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
+recommends=$(dpkg-deb -f "$deb" Recommends)
+echo "Recommends: $recommends"
+grep -qw qt6-wayland <<<"$recommends" || fail "the package does not recommend qt6-wayland"
 
 root="$xsession_dir/root"
 dpkg-deb -x "$deb" "$root"
@@ -26,6 +29,12 @@ done
 
 start_xserver
 start_program "$root/usr/bin/zorvanta"
+# A desktop ties the window to its launcher by the class in the window's WM_CLASS.
+wm_class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = ".*", "\(.*\)"$/\1/p')
+startup_class=$(sed -n 's/^StartupWMClass=//p' \
+  "$root/usr/share/applications/org.zorvanta.Zorvanta.desktop")
+echo "WM_CLASS class: $wm_class, StartupWMClass: $startup_class"
+[ -n "$wm_class" ] && [ "$wm_class" = "$startup_class" ] || fail "the launcher does not match"
 key_in_window Escape
 wait_for_exit
 echo "the installed program started and ended with exit code 0"

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
+#include <functional>
 
 #include "first_row.h"
 #include "started_window.h"
@@ -74,6 +75,43 @@ int pdfPages(const QString& pdf) {
     return match.hasMatch() ? match.captured(1).toInt() : -1;
 }
 
+// Each page of a PDF as its lines of text, white space simplified, empty lines left out; no
+// pages when there is no file.
+QList<QStringList> pdfPageLines(const QString& pdf) {
+    QStringList pageTexts = pdfText(pdf).split(QLatin1Char('\f'));
+    // pdftotext ends every page with a form feed, the last one too.
+    pageTexts.removeLast();
+    QList<QStringList> pages;
+    for (const QString& text : pageTexts) {
+        QStringList lines;
+        for (const QString& line : text.split(QLatin1Char('\n'))) {
+            if (!line.trimmed().isEmpty()) {
+                lines << line.simplified();
+            }
+        }
+        pages << lines;
+    }
+    return pages;
+}
+
+// How many lines the program prints on a portrait page of a PDF in the sheet's font:
+// every line, empty or not, advances by the height of a 12-point line plus two printer
+// pixels, from 10 mm below the top of the printable area to 5 mm above its bottom.
+int pdfLinesPerPage(QFont font, QPageSize::PageSizeId paper = QPageSize::A4) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageSize(QPageSize(paper));
+    printer.setPageOrientation(QPageLayout::Portrait);
+    font.setPointSizeF(12);
+    const QFontMetrics metrics(font, &printer);
+    const double pixelsPerMm = printer.resolution() / 25.4;
+    const int top = static_cast<int>(10 * pixelsPerMm);
+    const int bottom = printer.pageRect(QPrinter::DevicePixel).toRect().height() -
+                       static_cast<int>(5 * pixelsPerMm);
+    const int advance = metrics.height() + 2;
+    return (bottom - top - metrics.height()) / advance + 1;
+}
+
 }  // namespace
 
 class OutputCommandsTest : public QObject {
@@ -109,6 +147,13 @@ class OutputCommandsTest : public QObject {
     void longSheetContinuesOnFurtherPages();
     void everyPrintProposesPortraitAndOneCopy();
     void printerThatCannotBeginSaysSo();
+    void wholePagesEndWithoutABlankPage_data();
+    void wholePagesEndWithoutABlankPage();
+    void pageRangePrintsOnlyItsPages_data();
+    void pageRangePrintsOnlyItsPages();
+    void everyPrintProposesAllPages();
+    void pagesComeInTheChosenOrder_data();
+    void pagesComeInTheChosenOrder();
 
   private:
     OutputBox* box() const { return started->control<OutputBox>(controls::outputBox); }
@@ -126,6 +171,40 @@ class OutputCommandsTest : public QObject {
     void generateFirstRow() {
         click(controls::twentyRangeButton);
         click(controls::singleRowButton);
+    }
+    void generateRows(int rows) {
+        click(controls::twentyRangeButton);
+        for (int i = 0; i < rows; ++i) {
+            click(controls::singleRowButton);
+        }
+    }
+    // A row of problems and the empty line after it take two printed lines.
+    int rowsPerPage() const { return pdfLinesPerPage(box()->font()) / 2; }
+    // The rows of problems in the box, white space simplified.
+    QStringList sheetRows() const {
+        QStringList rows;
+        for (const QString& line :
+             QString::fromStdString(box()->text()).split(QStringLiteral("\r\n"))) {
+            if (!line.isEmpty()) {
+                rows << line.simplified();
+            }
+        }
+        return rows;
+    }
+    // The rows that page `number` of the sheet holds, counted from 1.
+    QStringList rowsOfPage(int number) const {
+        return sheetRows().mid((number - 1) * rowsPerPage(), rowsPerPage());
+    }
+    // Confirms the print dialog with a PDF file as the printer and the further choices given.
+    void printToPdf(const QString& pdf, const std::function<void(QPrinter&)>& choose = {}) {
+        started->dialogs.printAnswer = true;
+        started->dialogs.beforePrintConfirmed = [pdf, choose](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            if (choose) {
+                choose(printer);
+            }
+        };
     }
 
     std::unique_ptr<StartedWindow> started;
@@ -392,26 +471,10 @@ void OutputCommandsTest::longSheetContinuesOnFurtherPages() {
         click(controls::singleRowButton);
     }
     const QString pdf = folder->filePath(QStringLiteral("long.pdf"));
-    int expectedPages = 0;
-    started->dialogs.printAnswer = true;
-    started->dialogs.beforePrintConfirmed = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        // Every line, empty or not, advances by the height of a 12-point line plus two
-        // printer pixels, from 10 mm below the top of the printable area to 5 mm above
-        // its bottom.
-        QFont font = box()->font();
-        font.setPointSizeF(12);
-        const QFontMetrics metrics(font, &printer);
-        const double pixelsPerMm = printer.resolution() / 25.4;
-        const int top = static_cast<int>(10 * pixelsPerMm);
-        const int bottom = printer.pageRect(QPrinter::DevicePixel).toRect().height() -
-                           static_cast<int>(5 * pixelsPerMm);
-        const int advance = metrics.height() + 2;
-        const int linesPerPage = (bottom - top - metrics.height()) / advance + 1;
-        const int lines = 2 * rows + 1;
-        expectedPages = (lines + linesPerPage - 1) / linesPerPage;
-    };
+    // Every row is a line of problems and an empty line; nothing follows the last line end.
+    const int linesPerPage = pdfLinesPerPage(box()->font());
+    const int expectedPages = (2 * rows + linesPerPage - 1) / linesPerPage;
+    printToPdf(pdf);
     run(QStringLiteral("打印"));
     QVERIFY(expectedPages > 1);
     QCOMPARE(pdfPages(pdf), expectedPages);
@@ -463,6 +526,122 @@ void OutputCommandsTest::printerThatCannotBeginSaysSo() {
     click(controls::printButton);
     QCOMPARE(started->dialogs.messages, QStringList{QStringLiteral("打印失败")});
     QVERIFY(started->window->isVisible());
+}
+
+// Nothing is printed after the last row: a sheet whose last row ends at the foot of a page
+// ends on that page, with no blank sheet of paper after it. An A4 page holds 44 lines, 22 rows
+// and the empty line after each; a Letter page holds an odd number of lines, so there the
+// empty line after the last row would begin the next page.
+void OutputCommandsTest::wholePagesEndWithoutABlankPage_data() {
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<int>("pages");
+    QTest::newRow("A4, one page") << QPageSize::A4 << 1;
+    QTest::newRow("A4, three pages") << QPageSize::A4 << 3;
+    QTest::newRow("Letter, one page") << QPageSize::Letter << 1;
+    QTest::newRow("Letter, two pages") << QPageSize::Letter << 2;
+}
+
+void OutputCommandsTest::wholePagesEndWithoutABlankPage() {
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(int, pages);
+    const int linesPerPage = pdfLinesPerPage(box()->font(), paper);
+    // The last row, or the empty line after it, is the last line of the last page.
+    generateRows((pages * linesPerPage + 1) / 2);
+    const QString pdf = folder->filePath(QStringLiteral("whole.pdf"));
+    printToPdf(pdf, [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
+    run(QStringLiteral("打印"));
+    const QList<QStringList> printed = pdfPageLines(pdf);
+    QCOMPARE(printed.size(), pages);
+    QStringList rows;
+    for (const QStringList& page : printed) {
+        QVERIFY(!page.isEmpty());
+        rows << page;
+    }
+    QCOMPARE(rows, sheetRows());
+}
+
+// Pages are counted over the whole sheet and only those of the chosen range are printed; a
+// range past the end of the sheet prints nothing and begins no job.
+void OutputCommandsTest::pageRangePrintsOnlyItsPages_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("2 to 2") << 2 << 2 << QList<int>{2};
+    QTest::newRow("2 to 3") << 2 << 3 << QList<int>{2, 3};
+    QTest::newRow("1 to 1") << 1 << 1 << QList<int>{1};
+    QTest::newRow("3 to 9") << 3 << 9 << QList<int>{3};
+    QTest::newRow("4 to 5") << 4 << 5 << QList<int>{};
+}
+
+void OutputCommandsTest::pageRangePrintsOnlyItsPages() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<int>, pages);
+    // Three pages, the last one half full.
+    generateRows(2 * rowsPerPage() + rowsPerPage() / 2);
+    const QString pdf = folder->filePath(QStringLiteral("range.pdf"));
+    printToPdf(pdf, [from, to](QPrinter& printer) {
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(from, to);
+    });
+    run(QStringLiteral("打印"));
+    QList<QStringList> expected;
+    for (const int page : pages) {
+        expected << rowsOfPage(page);
+    }
+    QCOMPARE(pdfPageLines(pdf), expected);
+    QCOMPARE(QFile::exists(pdf), !pages.isEmpty());
+    QVERIFY(started->dialogs.messages.isEmpty());
+}
+
+void OutputCommandsTest::everyPrintProposesAllPages() {
+    generateFirstRow();
+    QList<QPrinter::PrintRange> proposedRanges;
+    QStringList proposedPages;
+    printToPdf(folder->filePath(QStringLiteral("first.pdf")), [&](QPrinter& printer) {
+        proposedRanges << printer.printRange();
+        proposedPages << printer.pageRanges().toString();
+        printer.setPrintRange(QPrinter::PageRange);
+        printer.setFromTo(1, 1);
+    });
+    run(QStringLiteral("打印"));
+    run(QStringLiteral("打印"));
+    QCOMPARE(proposedRanges, QList({QPrinter::AllPages, QPrinter::AllPages}));
+    QCOMPARE(proposedPages, QStringList({QString(), QString()}));
+}
+
+// Printing to a file, the program makes the copies itself, collated or not as the dialog
+// asked; it also puts the pages in reverse order when asked, which the dialog leaves to it.
+void OutputCommandsTest::pagesComeInTheChosenOrder_data() {
+    QTest::addColumn<int>("copies");
+    QTest::addColumn<bool>("collate");
+    QTest::addColumn<bool>("reverse");
+    QTest::addColumn<QList<int>>("pages");
+    QTest::newRow("collated") << 2 << true << false << QList<int>{1, 2, 1, 2};
+    QTest::newRow("not collated") << 2 << false << false << QList<int>{1, 1, 2, 2};
+    QTest::newRow("reversed") << 1 << true << true << QList<int>{2, 1};
+    QTest::newRow("reversed, collated") << 2 << true << true << QList<int>{2, 1, 2, 1};
+    QTest::newRow("reversed, not collated") << 2 << false << true << QList<int>{2, 2, 1, 1};
+}
+
+void OutputCommandsTest::pagesComeInTheChosenOrder() {
+    QFETCH(int, copies);
+    QFETCH(bool, collate);
+    QFETCH(bool, reverse);
+    QFETCH(QList<int>, pages);
+    generateRows(rowsPerPage() + 1);
+    const QString pdf = folder->filePath(QStringLiteral("copies.pdf"));
+    printToPdf(pdf, [=](QPrinter& printer) {
+        printer.setCopyCount(copies);
+        printer.setCollateCopies(collate);
+        printer.setPageOrder(reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
+    });
+    run(QStringLiteral("打印"));
+    QList<QStringList> expected;
+    for (const int page : pages) {
+        expected << rowsOfPage(page);
+    }
+    QCOMPARE(pdfPageLines(pdf), expected);
 }
 
 QTEST_MAIN(OutputCommandsTest)
