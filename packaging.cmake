@@ -54,8 +54,9 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Zorvanta developers <dev@zorvanta.inval
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The problem rows line up only in a font with fixed-width digits and a double-width "÷";
-# the platform plugins are what the program needs to open its window at all.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-qpa-plugins")
+# the platform plugins are what the program needs to open its window at all, and Qt's
+# translations make its own dialogs speak the window's Chinese.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-noto-cjk, qt6-qpa-plugins, qt6-translations-l10n")
 # Without the Wayland platform plugin the program still runs on a Wayland desktop, through
 # XWayland.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")

@@ -16,6 +16,8 @@ packages=(
   desktop-file-utils appstream dpkg-dev procps lintian reuse
   cups-daemon cups-client cups-filters printer-driver-cups-pdf
   weston qt6-wayland
+  qt6-translations-l10n
+  at-spi2-core python3-pyatspi dbus
   "$@"
 )
 

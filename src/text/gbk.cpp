@@ -10,4 +10,20 @@ std::size_t gbkCharLength(std::string_view gbk, std::size_t pos) {
     return lead && pos + 1 < gbk.size() ? 2 : 1;
 }
 
+std::size_t gbkCharCount(std::string_view gbk) {
+    std::size_t characters = 0;
+    for (std::size_t pos = 0; pos < gbk.size(); pos += gbkCharLength(gbk, pos)) {
+        ++characters;
+    }
+    return characters;
+}
+
+std::size_t gbkBytePosition(std::string_view gbk, std::size_t characters) {
+    std::size_t pos = 0;
+    for (; characters > 0 && pos < gbk.size(); --characters) {
+        pos += gbkCharLength(gbk, pos);
+    }
+    return pos;
+}
+
 }  // namespace zorvanta

@@ -18,4 +18,12 @@ constexpr bool isGbkLeadByte(unsigned char byte) {
 // byte followed by another byte, otherwise 1.
 std::size_t gbkCharLength(std::string_view gbk, std::size_t pos);
 
+// Every GBK character is one UTF-16 unit once decoded, so these convert between byte
+// positions and the character offsets of the decoded text.
+// The number of characters in a text.
+std::size_t gbkCharCount(std::string_view gbk);
+// The byte position at which the given number of characters ends, or the text's length
+// when it has fewer.
+std::size_t gbkBytePosition(std::string_view gbk, std::size_t characters);
+
 }  // namespace zorvanta

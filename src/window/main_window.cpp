@@ -13,10 +13,12 @@
 #include <QScreen>
 #include <algorithm>
 
+#include "window/accessible_factory.h"
 #include "window/batch_driver.h"
 #include "window/control_names.h"
 #include "window/count_field.h"
 #include "window/mixed_button.h"
+#include "window/operation_strip.h"
 #include "window/output_box.h"
 #include "window/sheet_font.h"
 #include "window/sheet_printer.h"
@@ -60,6 +62,7 @@ MainWindow::MainWindow(PadTexts& pads, Dialogs& dialogs)
       pads_(pads),
       problems_(*this, *this, pads),
       printer_(std::make_unique<SheetPrinter>()) {
+    installAccessibleFactory();
     setObjectName(QString::fromUtf8(controls::window));
     setWindowTitle(uiTexts::windowCaption);
     resize(formOuterSize - formFrame);
@@ -84,19 +87,25 @@ void MainWindow::createOperationChoice() {
     // Radio buttons are exclusive among all auto-exclusive buttons below their parent, the
     // range buttons inside the group box included; a strip of their own keeps the four
     // operation buttons a group by themselves.
-    operationStrip_ = new QWidget(this);
+    operationStrip_ = new OperationStrip(this);
     operationStrip_->setGeometry(operationStripArea);
+    operationStrip_->setAccessibleName(uiTexts::operationLabel);
+    operationLabel_->setBuddy(operationStrip_);
     QFont font = sheetFont();
     font.setPixelSize(operationFontPixels);
     const std::array<QRect, 4> form{
         {{12, 24, 40, 24}, {60, 24, 32, 24}, {100, 24, 32, 24}, {140, 24, 48, 24}}};
     const std::array<QString, 4> captions{uiTexts::addOperation, uiTexts::subtractOperation,
                                           uiTexts::multiplyOperation, uiTexts::divideOperation};
+    const std::array<QString, 4> spokenNames{
+        uiTexts::addOperationName, uiTexts::subtractOperationName, uiTexts::multiplyOperationName,
+        uiTexts::divideOperationName};
     for (std::size_t i = 0; i < form.size(); ++i) {
         auto* button = new WideRadioButton(captions[i], operationStrip_);
         const QRect inStrip = form[i].translated(-operationStripArea.topLeft());
         operationButtons_[i] = place(button, controls::operationButtons[i], inStrip);
         button->setFont(font);
+        button->setAccessibleName(spokenNames[i]);
     }
     operationButtons_[0]->setChecked(true);
 }
@@ -123,6 +132,7 @@ void MainWindow::createCommandButtons() {
                                    controls::batchRandomRowsButton, {431, 32, 88, 24});
     mixedButton_ = place(new MixedButton(uiTexts::mixedProblem, uiTexts::mixedProblemHint, this),
                          controls::mixedButton, {431, 62, 88, 24});
+    mixedButton_->setAccessibleDescription(uiTexts::mixedProblemHint);
     for (QPushButton* button : {singleRowButton_, randomRowButton_, batchSingleRowsButton_,
                                 batchRandomRowsButton_, static_cast<QPushButton*>(mixedButton_)}) {
         button->setEnabled(false);
@@ -136,6 +146,8 @@ void MainWindow::createCommandButtons() {
 void MainWindow::createCountField() {
     countField_ =
         place(new CountField(uiTexts::countPrompt, this), controls::countField, {321, 13, 80, 30});
+    // The prompt is the field's text only until the field is entered; the name stays.
+    countField_->setAccessibleName(uiTexts::countPrompt);
 }
 
 void MainWindow::createOutputBox() {
@@ -148,6 +160,7 @@ void MainWindow::createOutputBox() {
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     outputBox_->setPalette(colours);
+    outputBox_->setAccessibleName(uiTexts::outputBoxName);
     outputBox_->setFocus(Qt::OtherFocusReason);
 }
 
@@ -189,6 +202,7 @@ void MainWindow::connectCommands() {
             [this] { batch_->start(BatchMode::MixedProblems); });
     connect(printButton_, &QPushButton::clicked, this, &MainWindow::printProblems);
     connect(outputBox_, &OutputBox::rightPressed, this, &MainWindow::showContextMenu);
+    connect(outputBox_, &OutputBox::menuKeyPressed, this, &MainWindow::showContextMenu);
 }
 
 void MainWindow::placeOnScreen() {
@@ -226,7 +240,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 // key for itself. Only a fresh press counts: holding Escape to dismiss a message box must not
 // go on, by key repeat, to close the window and lose the sheet. Besides the repeats the
 // system marks, a press that comes at the very moment of the previous release is a repeat
-// too: that is how the X server repeats a held key.
+// too: that is how the X server repeats a held key. A moment of 0 means no time at all
+// (synthetic presses from input bridges and test tools carry it), so it never marks a repeat.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     const bool escape = event->key() == Qt::Key_Escape &&
                         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -234,7 +249,9 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const bool repeated = event->isAutoRepeat() || event->timestamp() == lastEscapeRelease_;
+    const bool sameMomentAsRelease =
+        event->timestamp() != 0 && event->timestamp() == lastEscapeRelease_;
+    const bool repeated = event->isAutoRepeat() || sameMomentAsRelease;
     if (!repeated) {
         close();
     }

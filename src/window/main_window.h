@@ -27,6 +27,7 @@ class BatchDriver;
 class CountField;
 class Dialogs;
 class MixedButton;
+class OperationStrip;
 class OutputBox;
 class SheetPrinter;
 
@@ -89,7 +90,7 @@ class MainWindow : public QWidget, public OperationChecks, public OutputSink {
     ProblemGenerator problems_;
 
     QLabel* operationLabel_ = nullptr;
-    QWidget* operationStrip_ = nullptr;
+    OperationStrip* operationStrip_ = nullptr;
     std::array<QRadioButton*, 4> operationButtons_{};
     QGroupBox* rangeGroup_ = nullptr;
     QRadioButton* twentyRangeButton_ = nullptr;

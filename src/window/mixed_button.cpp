@@ -3,9 +3,10 @@
 
 #include "window/mixed_button.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
-#include <QStyleOptionButton>
-#include <QStylePainter>
+
+#include "window/menu_key.h"
 
 namespace zorvanta {
 
@@ -35,13 +36,13 @@ void MixedButton::mousePressEvent(QMouseEvent* event) {
     QPushButton::mousePressEvent(event);
 }
 
-// Drawn like any push button, but without a focus rectangle.
-void MixedButton::paintEvent(QPaintEvent*) {
-    QStylePainter painter(this);
-    QStyleOptionButton option;
-    initStyleOption(&option);
-    option.state &= ~QStyle::State_HasFocus;
-    painter.drawControl(QStyle::CE_PushButton, option);
+void MixedButton::keyPressEvent(QKeyEvent* event) {
+    if (isMenuKey(*event)) {
+        event->accept();
+        Q_EMIT rightPressed();
+        return;
+    }
+    QPushButton::keyPressEvent(event);
 }
 
 }  // namespace zorvanta

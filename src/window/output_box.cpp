@@ -3,6 +3,7 @@
 
 #include "window/output_box.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QFocusEvent>
@@ -14,7 +15,10 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "text/gbk.h"
 #include "window/gbk_codec.h"
+#include "window/menu_key.h"
+#include "window/output_box_accessible.h"
 
 namespace zorvanta {
 
@@ -61,8 +65,11 @@ void OutputBox::appendOutput(std::string_view gbk) {
         QMetaObject::invokeMethod(this, &OutputBox::revealAppendedText, Qt::QueuedConnection);
     }
     sheet_.append(gbk);
+    const std::size_t offset = characterCount_;
+    characterCount_ += gbkCharCount(gbk);
     forgetShownLinesFrom(firstChangedLine);
     updateScrollBars();
+    announceInsertedText(this, offset, gbk);
 }
 
 // Runs once after the appends of one event: scrolls the caret into view, which moves what
@@ -96,7 +103,10 @@ void OutputBox::updateLines(std::size_t from, std::size_t to) {
 }
 
 void OutputBox::clear() {
+    const std::string removed = QAccessible::isActive() ? sheet_.text() : std::string();
     sheet_.clear();
+    characterCount_ = 0;
+    announceRemovedText(this, removed);
     shownLines_.clear();
     pendingReveal_.reset();
     updateScrollBars();
@@ -107,12 +117,14 @@ void OutputBox::selectAll() {
     sheet_.selectAll();
     ensureCaretVisible();
     viewport()->update();
+    announceCaretAndSelection(this);
 }
 
 void OutputBox::setSelection(std::size_t anchor, std::size_t caret) {
     sheet_.select(anchor, caret);
     ensureCaretVisible();
     viewport()->update();
+    announceCaretAndSelection(this);
 }
 
 int OutputBox::lineHeight() const {
@@ -140,10 +152,34 @@ std::size_t OutputBox::positionAt(const QPoint& viewportPoint) const {
     return sheet_.positionInLineAt(clamped, viewportPoint.x() - lineLeft(clamped));
 }
 
+QRect OutputBox::characterRect(std::size_t position) const {
+    const std::size_t line = sheet_.lineOf(position);
+    const long long row = static_cast<long long>(line) - verticalScrollBar()->value();
+    const int x = lineLeft(line) + sheet_.prefixWidth(line, position);
+    const int width = sheet_.prefixWidth(line, sheet_.nextPosition(position)) -
+                      sheet_.prefixWidth(line, position);
+    return {x, static_cast<int>(row * lineHeight()), std::max(0, width), lineHeight()};
+}
+
+QRect OutputBox::caretRect() const {
+    QRect caret = characterRect(sheet_.caret());
+    caret.setWidth(caretWidth);
+    return caret;
+}
+
+// The menu opened from the keyboard hangs from the caret while the caret is in view, and
+// from the view's top-left corner otherwise, so that it always opens inside the window.
+QPoint OutputBox::menuKeyPosition() const {
+    const QPoint caretFoot = caretRect().bottomLeft();
+    const QPoint at = viewport()->rect().contains(caretFoot) ? caretFoot : QPoint(0, 0);
+    return viewport()->mapToGlobal(at);
+}
+
 void OutputBox::moveCaret(std::size_t position, bool keepAnchor) {
     sheet_.moveCaret(position, keepAnchor);
     ensureCaretVisible();
     viewport()->update();
+    announceCaretAndSelection(this);
 }
 
 void OutputBox::moveCaretByLines(int lines, bool keepAnchor) {
@@ -160,6 +196,7 @@ void OutputBox::selectWordAt(std::size_t position) {
     sheet_.select(word.start, word.end);
     ensureCaretVisible();
     viewport()->update();
+    announceCaretAndSelection(this);
 }
 
 void OutputBox::copySelection() const {
@@ -190,7 +227,11 @@ void OutputBox::updateScrollBars() {
 }
 
 void OutputBox::ensureCaretVisible() {
-    const auto line = static_cast<int>(sheet_.lineOf(sheet_.caret()));
+    ensureVisible(sheet_.caret());
+}
+
+void OutputBox::ensureVisible(std::size_t position) {
+    const auto line = static_cast<int>(sheet_.lineOf(position));
     QScrollBar* vertical = verticalScrollBar();
     if (line < vertical->value()) {
         vertical->setValue(line);
@@ -199,7 +240,7 @@ void OutputBox::ensureCaretVisible() {
     }
     QScrollBar* horizontal = horizontalScrollBar();
     const int caretX = lineLeft(static_cast<std::size_t>(line)) + horizontal->value() +
-                       sheet_.prefixWidth(static_cast<std::size_t>(line), sheet_.caret());
+                       sheet_.prefixWidth(static_cast<std::size_t>(line), position);
     const int viewWidth = viewport()->width();
     if (caretX - sideMargin < horizontal->value()) {
         horizontal->setValue(caretX - sideMargin);
@@ -300,6 +341,11 @@ void OutputBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void OutputBox::keyPressEvent(QKeyEvent* event) {
+    if (isMenuKey(*event)) {
+        event->accept();
+        Q_EMIT menuKeyPressed(menuKeyPosition());
+        return;
+    }
     if (event == QKeySequence::SelectAll) {
         selectAll();
         return;

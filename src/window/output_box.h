@@ -5,6 +5,7 @@
 
 #include <QAbstractScrollArea>
 #include <QPoint>
+#include <QRect>
 #include <QStaticText>
 #include <memory>
 #include <optional>
@@ -40,16 +41,30 @@ class OutputBox : public QAbstractScrollArea {
     void setSelection(std::size_t anchor, std::size_t caret);
 
     const std::string& text() const { return sheet_.text(); }
+    const SheetText& sheet() const { return sheet_; }
+    // The number of characters of the decoded text, a line end counting two.
+    std::size_t characterCount() const { return characterCount_; }
     std::size_t selectionStart() const { return sheet_.selectionStart(); }
     std::size_t selectionLength() const { return sheet_.selectionLength(); }
     std::string selectedText() const { return std::string(sheet_.selectedText()); }
     std::size_t caretPosition() const { return sheet_.caret(); }
+    // The character at a position, and the caret, in the view's coordinates; they may lie
+    // outside the view.
+    QRect characterRect(std::size_t position) const;
+    QRect caretRect() const;
+    // The character boundary nearest to a point of the view.
+    std::size_t positionAt(const QPoint& viewportPoint) const;
+    // Scrolls a position into view.
+    void ensureVisible(std::size_t position);
     // Puts the selected text, if any, on the clipboard as plain text.
     void copySelection() const;
 
   Q_SIGNALS:
     // The right mouse button went down over the box, at this global position.
     void rightPressed(const QPoint& globalPosition);
+    // The Menu key or Shift+F10 was pressed in the box; the menu belongs at this global
+    // position, the caret's foot or the view's top-left corner.
+    void menuKeyPressed(const QPoint& globalPosition);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -68,7 +83,7 @@ class OutputBox : public QAbstractScrollArea {
     int visibleLineCount() const;
     int documentWidth() const;
     int lineLeft(std::size_t line) const;
-    std::size_t positionAt(const QPoint& viewportPoint) const;
+    QPoint menuKeyPosition() const;
 
     void moveCaret(std::size_t position, bool keepAnchor);
     void moveCaretByLines(int lines, bool keepAnchor);
@@ -84,6 +99,7 @@ class OutputBox : public QAbstractScrollArea {
 
     std::unique_ptr<CharWidths> widths_;
     SheetText sheet_;
+    std::size_t characterCount_ = 0;
 
     // What the screen showed before the appends that have not been revealed yet.
     struct PendingReveal {

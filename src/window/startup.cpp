@@ -10,6 +10,7 @@
 #include "window/dialogs.h"
 #include "window/form_style.h"
 #include "window/main_window.h"
+#include "window/qt_translations.h"
 
 namespace zorvanta {
 
@@ -25,6 +26,7 @@ int startProgram(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/zorvanta-256.png")));
     QGuiApplication::setDesktopFileName(QStringLiteral("org.zorvanta.Zorvanta"));
+    installQtTranslations(application);
     useFormStyle();
     QtDialogs dialogs;
     MainWindow window(pads, dialogs);

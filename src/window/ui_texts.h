@@ -29,6 +29,15 @@ inline const QString mixedProblemHint = QStringLiteral("右键单击批量随机
 inline const QString print = QStringLiteral("打印");
 inline const QString countPrompt = QStringLiteral("输入出题数量");
 
+// What a screen reader says for the controls whose caption is a sign or whose text is
+// their content.
+inline const QString outputBoxName = QStringLiteral("出题结果");
+inline const QString addOperationName = QStringLiteral("加");
+inline const QString subtractOperationName = QStringLiteral("减");
+inline const QString multiplyOperationName = QStringLiteral("乘");
+inline const QString divideOperationName = QStringLiteral("除");
+inline const QString mixedBatchAction = QStringLiteral("批量随机混合出题");
+
 inline const QString contextMenuTitle = QStringLiteral("tc");
 inline const QString menuSave = QStringLiteral("保存");
 inline const QString menuCopy = QStringLiteral("复制");

@@ -12,7 +12,7 @@ cpack --config "$build/CPackConfig.cmake" -B "$xsession_dir/package" >/dev/null
 deb=$(ls "$xsession_dir"/package/zorvanta_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for needed in fonts-noto-cjk qt6-qpa-plugins libqt6widgets6 libqt6printsupport6; do
+for needed in fonts-noto-cjk qt6-qpa-plugins qt6-translations-l10n libqt6widgets6 libqt6printsupport6; do
   grep -q "$needed" <<<"$depends" || fail "the package does not depend on $needed"
 done
 recommends=$(dpkg-deb -f "$deb" Recommends)

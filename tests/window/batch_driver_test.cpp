@@ -22,7 +22,13 @@ constexpr int rowBytes = 94;
 constexpr int problemBytes = 18;
 const QString enterCount = QStringLiteral("请输入出题数量");
 
-enum class Start { SingleRows, RandomRows, MixedProblems };
+enum class Start {
+    SingleRows,
+    RandomRows,
+    MixedProblems,
+    MixedProblemsByShiftF10,
+    MixedProblemsByMenuKey
+};
 
 }  // namespace
 
@@ -71,6 +77,14 @@ class BatchDriverTest : public QObject {
                 QTest::mousePress(control(controls::mixedButton), Qt::RightButton);
                 QTest::mouseRelease(control(controls::mixedButton), Qt::RightButton);
                 break;
+            case Start::MixedProblemsByShiftF10:
+                control(controls::mixedButton)->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(control(controls::mixedButton), Qt::Key_F10, Qt::ShiftModifier);
+                break;
+            case Start::MixedProblemsByMenuKey:
+                control(controls::mixedButton)->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(control(controls::mixedButton), Qt::Key_Menu);
+                break;
         }
     }
     bool waitForStop() {
@@ -94,6 +108,10 @@ void BatchDriverTest::countOfTwo_data() {
     QTest::newRow("批量单算出题") << Start::SingleRows << 10 << 2 * rowBytes;
     QTest::newRow("批量混算出题") << Start::RandomRows << 11 << 2 * rowBytes;
     QTest::newRow("right press on 随机混合出题") << Start::MixedProblems << 5 << 2 * problemBytes;
+    QTest::newRow("Shift+F10 on 随机混合出题")
+        << Start::MixedProblemsByShiftF10 << 5 << 2 * problemBytes;
+    QTest::newRow("Menu key on 随机混合出题")
+        << Start::MixedProblemsByMenuKey << 5 << 2 * problemBytes;
 }
 
 void BatchDriverTest::countOfTwo() {

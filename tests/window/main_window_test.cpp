@@ -74,7 +74,10 @@ class MainWindowTest : public QObject {
     void escapeClosesTheWindow_data();
     void escapeClosesTheWindow();
     void repeatedEscapeDoesNotClose();
+    void escapeWithoutATimestampCloses_data();
+    void escapeWithoutATimestampCloses();
     void shiftEscapeDoesNotClose();
+    void mixedButtonShowsItsFocus();
     void contextMenuHasItsSixItems();
     void radioButtonTakesClicksOnItsWholeArea();
     void disabledMixedButtonShowsNoHint();
@@ -381,6 +384,32 @@ void MainWindowTest::repeatedEscapeDoesNotClose() {
     releaseEscape(2500);
     pressEscape(false, 2600);
     QVERIFY(!started->window->isVisible());
+}
+
+// Synthetic presses carry the timestamp 0; an earlier release at 0 does not make them repeats.
+void MainWindowTest::escapeWithoutATimestampCloses_data() {
+    QTest::addColumn<bool>("releasedBefore");
+    QTest::newRow("first press") << false;
+    QTest::newRow("after a release at 0") << true;
+}
+
+void MainWindowTest::escapeWithoutATimestampCloses() {
+    QFETCH(bool, releasedBefore);
+    if (releasedBefore) {
+        releaseEscape(0);
+    }
+    pressEscape(false, 0);
+    QVERIFY(!started->window->isVisible());
+}
+
+// Like every other button, "随机混合出题" shows when the keyboard is on it.
+void MainWindowTest::mixedButtonShowsItsFocus() {
+    QTest::mouseClick(started->control(controls::twentyRangeButton), Qt::LeftButton);
+    auto* button = started->control<QPushButton>(controls::mixedButton);
+    const QImage unfocused = button->grab().toImage();
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    QVERIFY(button->grab().toImage() != unfocused);
 }
 
 void MainWindowTest::shiftEscapeDoesNotClose() {

@@ -128,6 +128,8 @@ class OutputCommandsTest : public QObject {
     void menuItemRunsWithEitherButton_data();
     void menuItemRunsWithEitherButton();
     void escapeDismissesOnlyTheMenu();
+    void menuKeyOpensTheMenuAndSaves_data();
+    void menuKeyOpensTheMenuAndSaves();
     void saveWritesTheBoxBytes_data();
     void saveWritesTheBoxBytes();
     void twoRowsSaveWithCrLf();
@@ -254,6 +256,32 @@ void OutputCommandsTest::escapeDismissesOnlyTheMenu() {
     QVERIFY(started->window->isVisible());
     QCOMPARE(box()->text(), firstTwentyRow);
     QCOMPARE(box()->selectionLength(), 0u);
+}
+
+void OutputCommandsTest::menuKeyOpensTheMenuAndSaves_data() {
+    QTest::addColumn<Qt::Key>("key");
+    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+    QTest::newRow("Menu") << Qt::Key_Menu << Qt::KeyboardModifiers(Qt::NoModifier);
+    QTest::newRow("Shift+F10") << Qt::Key_F10 << Qt::KeyboardModifiers(Qt::ShiftModifier);
+}
+
+// The keyboard alone opens "tc" inside the window and chooses "保存" from it.
+void OutputCommandsTest::menuKeyOpensTheMenuAndSaves() {
+    QFETCH(Qt::Key, key);
+    QFETCH(Qt::KeyboardModifiers, modifiers);
+    generateFirstRow();
+    box()->setFocus();
+    QTest::keyClick(box(), key, modifiers);
+    QTRY_VERIFY(menu()->isVisible());
+    const QRect view(box()->viewport()->mapToGlobal(QPoint(0, 0)), box()->viewport()->size());
+    QVERIFY2(view.contains(menu()->pos()), "the menu opens inside the output box");
+    const QString path = folder->filePath(QStringLiteral("keyboard.txt"));
+    started->dialogs.saveAnswers.push_back(path);
+    QTest::keyClick(menu(), Qt::Key_Down);
+    QCOMPARE(menu()->activeAction(), item(QStringLiteral("保存")));
+    QTest::keyClick(menu(), Qt::Key_Return);
+    QTRY_VERIFY(!menu()->isVisible());
+    QTRY_COMPARE(fileBytes(path), QByteArray::fromStdString(firstTwentyRow));
 }
 
 void OutputCommandsTest::saveWritesTheBoxBytes_data() {

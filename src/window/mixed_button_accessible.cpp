@@ -1,0 +1,50 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/mixed_button_accessible.h"
+
+#include "window/mixed_button.h"
+#include "window/ui_texts.h"
+
+namespace zorvanta {
+
+MixedButtonAccessible::MixedButtonAccessible(MixedButton* button)
+    : QAccessibleWidget(button, QAccessible::Button) {}
+
+MixedButton* MixedButtonAccessible::button() const {
+    return static_cast<MixedButton*>(widget());
+}
+
+QString MixedButtonAccessible::text(QAccessible::Text kind) const {
+    if (kind == QAccessible::Name && button()->accessibleName().isEmpty()) {
+        return button()->text();
+    }
+    return QAccessibleWidget::text(kind);
+}
+
+QStringList MixedButtonAccessible::actionNames() const {
+    return QStringList{pressAction(), uiTexts::mixedBatchAction} + QAccessibleWidget::actionNames();
+}
+
+QString MixedButtonAccessible::localizedActionDescription(const QString& action) const {
+    if (action == uiTexts::mixedBatchAction) {
+        return uiTexts::mixedProblemHint;
+    }
+    return QAccessibleWidget::localizedActionDescription(action);
+}
+
+// The actions do what a click and a right press do, and nothing while the button is greyed.
+void MixedButtonAccessible::doAction(const QString& action) {
+    if (!button()->isEnabled()) {
+        return;
+    }
+    if (action == pressAction()) {
+        button()->click();
+    } else if (action == uiTexts::mixedBatchAction) {
+        Q_EMIT button()->rightPressed();
+    } else {
+        QAccessibleWidget::doAction(action);
+    }
+}
+
+}  // namespace zorvanta
