@@ -29,7 +29,7 @@ squeezed_rows() { tr -d '\r\f' | tr -s ' ' | sed 's/^ //; s/ $//' | grep -v '^$'
 print_with() {
   click $print_x $print_y
   local dialog collapsed
-  dialog=$(wait_for_window '^Print$') || fail "no print dialog"
+  dialog=$(wait_for_window '^打印$') || fail "no print dialog"
   xdotool windowfocus --sync "$dialog"
   collapsed=$(xdotool getwindowgeometry --shell "$dialog" | grep HEIGHT)
   xdotool key alt+o

@@ -102,8 +102,8 @@ rm -rf "$work/gone"
 # and stays open, and nothing is written.
 open_save_dialog
 xdotool key Return
-wait_for_windows '^Save As$' 2 || fail "no warning that the folder is gone"
-warning=$(windows '^Save As$' | grep -vx "$save_dialog" | head -n 1)
+wait_for_windows '^另存为$' 2 || fail "no warning that the folder is gone"
+warning=$(windows '^另存为$' | grep -vx "$save_dialog" | head -n 1)
 wait_for_focus "$warning"
 xdotool key Return
 wait_until is_gone "$warning" || fail "the warning stays open"

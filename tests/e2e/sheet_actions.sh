@@ -33,7 +33,7 @@ choose_menu_item() {
 # open_save_dialog: chooses "保存" and waits for the save dialog; sets save_dialog.
 open_save_dialog() {
   choose_menu_item 保存
-  save_dialog=$(wait_for_window '^Save As$') || fail "no save dialog"
+  save_dialog=$(wait_for_window '^另存为$') || fail "no save dialog"
   wait_for_focus "$save_dialog"
 }
 
@@ -46,9 +46,9 @@ type_path() {
 
 # confirm_replace: answers yes when the save dialog asks before replacing a file.
 confirm_replace() {
-  wait_for_windows '^Save As$' 2 || fail "no question before replacing the file"
+  wait_for_windows '^另存为$' 2 || fail "no question before replacing the file"
   local question
-  question=$(windows '^Save As$' | grep -vx "$save_dialog" | head -n 1)
+  question=$(windows '^另存为$' | grep -vx "$save_dialog" | head -n 1)
   wait_for_focus "$question"
   xdotool key alt+y
 }
