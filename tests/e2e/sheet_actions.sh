@@ -38,9 +38,10 @@ open_save_dialog() {
 }
 
 # type_path PATH: types PATH as the file name into a save dialog opened without one, and
-# confirms it.
+# confirms it. A program under Wine sees the machine's / as drive Z:, which the test sets as
+# typed_path_prefix.
 type_path() {
-  xdotool type --delay 15 "$1"
+  xdotool type --delay 15 "${typed_path_prefix:-}$1"
   xdotool key Return
 }
 

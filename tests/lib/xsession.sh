@@ -58,8 +58,14 @@ start_xserver() {
 }
 
 # windows NAME: the visible windows of the program whose name matches NAME (a regular
-# expression, case-insensitive), one id a line.
-windows() { xdotool search --all --onlyvisible --pid "$program_pid" --name "$1" 2>/dev/null || true; }
+# expression, case-insensitive), one id a line. Names are read as getwindowname reads them:
+# under Wine a name that is not ASCII is only in _NET_WM_NAME, which search --name misses.
+windows() {
+  local id
+  for id in $(xdotool search --onlyvisible --pid "$program_pid" 2>/dev/null); do
+    if xdotool getwindowname "$id" 2>/dev/null | grep -qiE "$1"; then echo "$id"; fi
+  done
+}
 
 window_count_is() { [ "$(windows "$1" | wc -l)" -eq "$2" ]; }
 some_window_named() { [ -n "$(windows "$1")" ]; }

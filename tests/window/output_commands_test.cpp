@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include <sys/resource.h>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -10,16 +9,18 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <csignal>
 #include <functional>
 
+#include "file_size_limit.h"
 #include "first_row.h"
 #include "started_window.h"
 #include "window/output_box.h"
 
 using namespace zorvanta;
+using zorvanta::testing::FileSizeLimit;
 using zorvanta::testing::StartedWindow;
 
 namespace {
@@ -37,25 +38,12 @@ void writeFile(const QString& path, const QByteArray& bytes) {
     file.write(bytes);
 }
 
-// Limits the size of files this process writes, as a full disk does, for one scope.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limited = saved_;
-        limited.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limited);
+// The printed PDFs are read with poppler's tools, where the system has them: not on Windows.
+#define SKIP_WITHOUT_POPPLER()                                                   \
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty() || \
+        QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {   \
+        QSKIP("poppler's pdftotext and pdfinfo are not installed here");         \
     }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, previousHandler_);
-    }
-
-  private:
-    rlimit saved_{};
-    void (*previousHandler_)(int) = nullptr;
-};
 
 QString pdfText(const QString& pdf) {
     QProcess process;
@@ -350,6 +338,9 @@ void OutputCommandsTest::saveOffersTheLastConfirmedPath() {
 }
 
 void OutputCommandsTest::failedSaveKeepsTheOldFile() {
+    if (!FileSizeLimit::available()) {
+        QSKIP("this system cannot limit the size of the files a process writes");
+    }
     generateFirstRow();
     const QString path = folder->filePath(QStringLiteral("sheet.txt"));
     writeFile(path, "old\r\n");
@@ -461,6 +452,7 @@ void OutputCommandsTest::cancelledPrintSaysNothing() {
 
 // The text is read once the dialog has closed: a row appended while it was open is printed.
 void OutputCommandsTest::printedLinesAreTheBoxLines() {
+    SKIP_WITHOUT_POPPLER();
     click(controls::twentyRangeButton);
     click(controls::singleRowButton);
     const QString pdf = folder->filePath(QStringLiteral("sheet.pdf"));
@@ -493,6 +485,7 @@ void OutputCommandsTest::printedLinesAreTheBoxLines() {
 }
 
 void OutputCommandsTest::longSheetContinuesOnFurtherPages() {
+    SKIP_WITHOUT_POPPLER();
     click(controls::hundredRangeButton);
     constexpr int rows = 60;
     for (int i = 0; i < rows; ++i) {
@@ -524,6 +517,7 @@ void OutputCommandsTest::longSheetContinuesOnFurtherPages() {
 }
 
 void OutputCommandsTest::everyPrintProposesPortraitAndOneCopy() {
+    SKIP_WITHOUT_POPPLER();
     generateFirstRow();
     const QString pdf = folder->filePath(QStringLiteral("copies.pdf"));
     QList<QPageLayout::Orientation> proposedOrientations;
@@ -570,6 +564,7 @@ void OutputCommandsTest::wholePagesEndWithoutABlankPage_data() {
 }
 
 void OutputCommandsTest::wholePagesEndWithoutABlankPage() {
+    SKIP_WITHOUT_POPPLER();
     QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(int, pages);
     const int linesPerPage = pdfLinesPerPage(box()->font(), paper);
@@ -602,6 +597,7 @@ void OutputCommandsTest::pageRangePrintsOnlyItsPages_data() {
 }
 
 void OutputCommandsTest::pageRangePrintsOnlyItsPages() {
+    SKIP_WITHOUT_POPPLER();
     QFETCH(int, from);
     QFETCH(int, to);
     QFETCH(QList<int>, pages);
@@ -653,6 +649,7 @@ void OutputCommandsTest::pagesComeInTheChosenOrder_data() {
 }
 
 void OutputCommandsTest::pagesComeInTheChosenOrder() {
+    SKIP_WITHOUT_POPPLER();
     QFETCH(int, copies);
     QFETCH(bool, collate);
     QFETCH(bool, reverse);

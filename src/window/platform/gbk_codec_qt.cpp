@@ -1,10 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/gbk_codec.h"
-
+// GBK conversion through Qt's codecs (ICU), where Qt has them: the Linux build.
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+#include "window/gbk_codec.h"
 
 namespace zorvanta {
 

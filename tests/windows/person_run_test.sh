@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows program under Wine, used as a person would with the mouse and keyboard of a
+# private X server, under a Chinese and an English Windows (ANSI code pages 936 and 1252):
+# the sheets it saves through its save dialog are, byte for byte, what the problem generator
+# gives for the same commands from a fresh start. A path typed into the save dialog and then
+# cancelled must not keep the process alive once the window has closed (by its close box:
+# under Wine the first key after a closed dialog may not reach the main window).
+#   person_run_test.sh SESSION PROGRAM SHEET_SCRIPT
+set -euo pipefail
+session=$1
+program=$2
+sheet_script=$3
+here=$(dirname "$0")
+source "$session"
+source "$here/../lib/xsession.sh"
+source "$here/../e2e/form_points.sh"
+source "$here/../e2e/sheet_actions.sh"
+# xdotool needs a locale that exists; Wine takes its code page from LANG alone.
+export LC_ALL=C.UTF-8
+typed_path_prefix=Z:
+
+# expect_generator_sheet FILE COMMAND...: FILE holds what the generator gives for COMMANDs.
+expect_generator_sheet() {
+  local file=$1
+  shift
+  wine "$sheet_script" "$@" >"$xsession_dir/expected"
+  cmp "$file" "$xsession_dir/expected" || fail "the saved sheet differs from the generator's"
+  echo "  saved $(stat -c %s "$file") bytes, as the generator gives them"
+}
+
+start_xserver wm
+
+for lang in zh_CN.UTF-8 en_US.UTF-8; do
+  echo "LANG=$lang: a division row and three mixed problems in the hundred range"
+  start_program env -u LC_ALL LANG="$lang" wine "$program"
+  click $hundred_range_x $hundred_range_y
+  click $divide_x $divide_y
+  click $single_row_x $single_row_y
+  for _ in 1 2 3; do click $mixed_x $mixed_y; done
+  save_as "$xsession_dir/first-$lang.txt"
+  expect_generator_sheet "$xsession_dir/first-$lang.txt" range100 divide row mixed mixed mixed
+  key_in_window Escape
+  wait_for_exit
+
+  echo "LANG=$lang: a batch of three rows typed into the count field"
+  start_program env -u LC_ALL LANG="$lang" wine "$program"
+  click $twenty_range_x $twenty_range_y
+  click $count_x $count_y
+  xdotool type 3
+  click $batch_rows_x $batch_rows_y
+  save_until_size "$xsession_dir/second-$lang.txt" $((3 * 94))
+  expect_generator_sheet "$xsession_dir/second-$lang.txt" range20 rows=3
+
+  echo "LANG=$lang: a path typed into the save dialog, then cancelled; closing the window ends the program"
+  open_save_dialog
+  xdotool type --delay 15 'Z:/tmp/'
+  # The first Escape closes the list of completions, if it has come up, and leaves the
+  # keyboard focus astray under Wine; the next, in the dialog, closes the dialog.
+  for _ in 1 2 3; do
+    is_gone "$save_dialog" && break
+    focus "$save_dialog"
+    xdotool key Escape
+    deadline=2 wait_until is_gone "$save_dialog" || true
+  done
+  is_gone "$save_dialog" || fail "the save dialog stays open"
+  wmctrl -i -c "$window"
+  wait_for_exit
+  echo "  ended with exit code 0"
+done
