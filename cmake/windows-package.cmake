@@ -14,13 +14,17 @@ endforeach()
 # Qt's Chinese translation, which the program looks for beside itself first.
 install(FILES ${QT6_INSTALL_PREFIX}/translations/qtbase_zh_CN.qm DESTINATION translations)
 
-# The DLLs the program imports, found with MinGW's objdump; Windows' own stay out.
+# Qt's DLLs, and the MinGW runtime DLLs the program imports, found with MinGW's objdump;
+# Windows' own stay out. (The look-up folds DLL names to lower case, which finds no Qt6*.dll
+# on a case-sensitive file system: Qt's come from its targets.)
+install(IMPORTED_RUNTIME_ARTIFACTS Qt6::Core Qt6::Gui Qt6::Widgets Qt6::PrintSupport
+        RUNTIME DESTINATION .)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_PLATFORM windows+pe)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_TOOL objdump)
 set(CMAKE_GET_RUNTIME_DEPENDENCIES_COMMAND ${CMAKE_OBJDUMP})
 install(RUNTIME_DEPENDENCY_SET zorvanta_dlls
         DESTINATION .
-        PRE_INCLUDE_REGEXES "^qt6" "^libstdc\\+\\+" "^libgcc" "^libwinpthread"
+        PRE_INCLUDE_REGEXES "^libstdc\\+\\+" "^libgcc" "^libwinpthread"
         PRE_EXCLUDE_REGEXES ".*"
         DIRECTORIES ${ZORVANTA_WINDOWS_DLL_DIRS})
 # Strip the DLLs, as the program is: their symbol tables are a third of their size.
@@ -38,6 +42,7 @@ install(FILES /usr/share/doc/gcc-mingw-w64-base/copyright
 install(FILES /usr/share/doc/mingw-w64-x86-64-dev/copyright
         DESTINATION licenses RENAME mingw-w64-runtime.txt)
 
+set(CPACK_GENERATOR NSIS ZIP)
 set(CPACK_PACKAGE_NAME Zorvanta)
 set(CPACK_PACKAGE_VENDOR "The Zorvanta developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Arithmetic drill sheets for primary-school pupils")
@@ -46,9 +51,6 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Zorvanta)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Zorvanta)
 set(CPACK_STRIP_FILES ON)
 
-# Debian's makensis builds 32-bit installers unless told otherwise, and a 64-bit program
-# needs none of the 32-bit parts of Windows.
-set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-XTarget amd64-unicode")
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/src/window/zorvanta.ico)
 # The installer's script is the project's own (cmake/windows/NSIS.template.in): it installs
 # for the current user without administrator rights.

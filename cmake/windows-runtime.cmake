@@ -3,7 +3,7 @@
 
 # Where the Windows program's DLLs come from: Qt for Windows, and the MinGW-w64 runtime
 # (libstdc++, libgcc, winpthreads) that Debian installs beside the cross compiler.
-find_package(Qt6 REQUIRED COMPONENTS Core)
+find_package(Qt6 REQUIRED COMPONENTS Core Gui Widgets PrintSupport)
 
 set(ZORVANTA_QT_WINDOWS_BINS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_BINS})
 set(ZORVANTA_QT_WINDOWS_PLUGINS ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS})

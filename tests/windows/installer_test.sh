@@ -28,6 +28,8 @@ echo "$(basename "$installer"): $(stat -c %s "$installer") bytes; $(basename "$z
 grep -aq 'requestedExecutionLevel level="asInvoker"' "$installer" ||
   fail "the installer asks for more than the user's own rights"
 
+# Wine's desktop process takes the display it is started with: the X server comes first.
+start_xserver
 prepare_wine_prefix
 wine "$installer" /S
 wineserver --wait
@@ -43,8 +45,7 @@ diff <(cd "$installed" && find . -type f ! -name Uninstall.exe | sort) \
   fail "the .zip does not hold the installed files"
 echo "installed $(find "$installed" -type f | wc -l) files into $installed"
 
-start_xserver
-start_program env -u LC_ALL wine "$installed/zorvanta.exe"
+start_program env -u LC_ALL wine "$(winepath -w "$installed/zorvanta.exe")"
 [ "$(xdotool getwindowname "$window")" = Zorvanta ] || fail "caption"
 key_in_window Escape
 wait_for_exit
