@@ -24,6 +24,10 @@ rows_per_page=22
 # The text of a sheet, one row a line, white space squeezed, empty lines left out.
 squeezed_rows() { tr -d '\r\f' | tr -s ' ' | sed 's/^ //; s/ $//' | grep -v '^$' || true; }
 
+# height_differs WINDOW HEIGHT: whether WINDOW's height (as getwindowgeometry --shell says it)
+# is no longer HEIGHT.
+height_differs() { [ "$(xdotool getwindowgeometry --shell "$1" | grep HEIGHT)" != "$2" ]; }
+
 # print_with KEY...: opens the print dialog with "打印", shows its options, then types the
 # keys, the last of which closes the dialog.
 print_with() {
@@ -35,12 +39,7 @@ print_with() {
   xdotool key alt+o
   # The options pane opens after the button's short click animation: wait until the dialog
   # has grown, or the keys would go to the controls of the collapsed dialog.
-  for _ in $(seq 200); do
-    [ "$(xdotool getwindowgeometry --shell "$dialog" | grep HEIGHT)" != "$collapsed" ] && break
-    sleep 0.05
-  done
-  [ "$(xdotool getwindowgeometry --shell "$dialog" | grep HEIGHT)" != "$collapsed" ] ||
-    fail "the print dialog shows no options"
+  wait_until height_differs "$dialog" "$collapsed" || fail "the print dialog shows no options"
   xdotool key "$@"
 }
 

@@ -11,7 +11,7 @@ set -euo pipefail
 program=$1
 desktop_file=$2
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
+source "$(dirname "$0")/../lib/wait.sh"
 
 # The compositor's runtime folder, private to this test (mktemp makes it 0700).
 work=$(mktemp -d /tmp/zorvanta-wayland.XXXXXX)
@@ -31,11 +31,8 @@ unset DISPLAY WAYLAND_DISPLAY
 socket=zorvanta-test
 weston --backend=headless-backend.so --socket=$socket --idle-time=0 --log="$work/weston.log" &
 weston_pid=$!
-for _ in $(seq 400); do
-  [ -S "$work/$socket" ] && break
-  kill -0 "$weston_pid" 2>/dev/null || break
-  sleep 0.05
-done
+listening_or_gone() { [ -S "$work/$socket" ] || ! kill -0 "$weston_pid" 2>/dev/null; }
+wait_until listening_or_gone || true
 [ -S "$work/$socket" ] || { tail -n 20 "$work/weston.log" >&2; fail "weston did not start"; }
 echo "weston $weston_pid on $work/$socket"
 
@@ -66,11 +63,8 @@ drawn() {
     END { exit !found }
   ' "$work/protocol"
 }
-for _ in $(seq 600); do
-  drawn && break
-  kill -0 "$program_pid" 2>/dev/null || break
-  sleep 0.05
-done
+drawn_or_gone() { drawn || ! kill -0 "$program_pid" 2>/dev/null; }
+wait_until drawn_or_gone || true
 drawn || { tail -n 20 "$work/protocol" >&2; fail "the program drew no window"; }
 echo "the program's window is drawn"
 

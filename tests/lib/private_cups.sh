@@ -101,13 +101,8 @@ start_private_cups() {
   # The tools' messages are read below: untranslated.
   export LANG=C.UTF-8
   unset LC_ALL LC_MESSAGES LANGUAGE
-  # lpstat -r succeeds either way; what it says tells.
-  for _ in $(seq 400); do
-    [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ] && break
-    kill -0 "$cups_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  if [ "$(lpstat -r 2>/dev/null)" != "scheduler is running" ]; then
+  wait_until scheduler_running_or_gone || true
+  if ! scheduler_running; then
     cat "$cups_root/log/cupsd.out" "$cups_root/log/error_log" 2>/dev/null | tail -n 20 >&2
     skip_test "the private cupsd did not start"
   fi
@@ -123,6 +118,10 @@ start_private_cups() {
   echo "private cupsd $cups_pid on $CUPS_SERVER, default printer $cups_queue"
 }
 
+# lpstat -r succeeds either way; what it says tells.
+scheduler_running() { [ "$(lpstat -r 2>/dev/null)" = "scheduler is running" ]; }
+scheduler_running_or_gone() { scheduler_running || ! kill -0 "$cups_pid" 2>/dev/null; }
+
 # show_job_log N: what the scheduler and cups-pdf said about job N, without the debug lines.
 show_job_log() {
   grep -a "\[Job $1\]" "$cups_root/log/error_log" | grep -v '^d' | grep -v '^D' | tail -n 30 >&2
@@ -132,19 +131,17 @@ show_job_log() {
 # wait_for_job N: waits until job N of the private scheduler has completed and prints the
 # path of the PDF file cups-pdf wrote for it.
 wait_for_job() {
+  if ! wait_until job_completed "$1"; then
+    show_job_log "$1"
+    fail "job $1 did not complete"
+  fi
   local pdf
-  for _ in $(seq 1200); do
-    if lpstat -W completed -o "$cups_queue" 2>/dev/null | grep -q "^$cups_queue-$1 "; then
-      pdf=$(ls "$cups_out"/*-job_"$1".pdf 2>/dev/null | head -n 1)
-      if [ -z "$pdf" ] || ! pdfinfo "$pdf" >/dev/null 2>&1; then
-        show_job_log "$1"
-        fail "job $1 ended without a complete PDF file"
-      fi
-      echo "$pdf"
-      return
-    fi
-    sleep 0.1
-  done
-  show_job_log "$1"
-  fail "job $1 did not complete"
+  pdf=$(ls "$cups_out"/*-job_"$1".pdf 2>/dev/null | head -n 1)
+  if [ -z "$pdf" ] || ! pdfinfo "$pdf" >/dev/null 2>&1; then
+    show_job_log "$1"
+    fail "job $1 ended without a complete PDF file"
+  fi
+  echo "$pdf"
 }
+
+job_completed() { lpstat -W completed -o "$cups_queue" 2>/dev/null | grep -q "^$cups_queue-$1 "; }

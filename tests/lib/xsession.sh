@@ -8,10 +8,11 @@
 # says. Tests wait for conditions (a window, a file, an exit), each for at most $deadline
 # seconds, never for a guessed time.
 
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+
 xsession_dir=$(mktemp -d)
 xsession_pids=()
 xsession_programs=()
-deadline=60
 
 export QT_QPA_PLATFORM=xcb
 export XDG_RUNTIME_DIR="$xsession_dir/runtime"
@@ -29,16 +30,6 @@ xsession_cleanup() {
 }
 trap xsession_cleanup EXIT
 
-fail() { echo "FAIL: $*" >&2; exit 1; }
-
-# wait_until COMMAND...: runs COMMAND until it succeeds; fails after $deadline seconds.
-wait_until() {
-  local end=$((SECONDS + deadline))
-  until "$@"; do
-    [ "$SECONDS" -lt "$end" ] || return 1
-    sleep 0.05
-  done
-}
 
 window_manager_ready() { wmctrl -m >/dev/null 2>&1; }
 

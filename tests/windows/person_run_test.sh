@@ -18,6 +18,7 @@ source "$session"
 source "$here/../lib/xsession.sh"
 source "$here/../e2e/form_points.sh"
 source "$here/../e2e/sheet_actions.sh"
+source "$here/../e2e/person_scenarios.sh"
 # xdotool needs a locale that exists; Wine takes its code page from LANG alone.
 export LC_ALL=C.UTF-8
 typed_path_prefix=Z:
@@ -36,23 +37,17 @@ start_xserver wm
 for lang in zh_CN.UTF-8 en_US.UTF-8; do
   echo "LANG=$lang: a division row and three mixed problems in the hundred range"
   start_program env -u LC_ALL LANG="$lang" wine "$program"
-  click $hundred_range_x $hundred_range_y
-  click $divide_x $divide_y
-  click $single_row_x $single_row_y
-  for _ in 1 2 3; do click $mixed_x $mixed_y; done
+  play_division_and_mixed
   save_as "$xsession_dir/first-$lang.txt"
-  expect_generator_sheet "$xsession_dir/first-$lang.txt" range100 divide row mixed mixed mixed
+  expect_generator_sheet "$xsession_dir/first-$lang.txt" "${division_and_mixed_commands[@]}"
   key_in_window Escape
   wait_for_exit
 
   echo "LANG=$lang: a batch of three rows typed into the count field"
   start_program env -u LC_ALL LANG="$lang" wine "$program"
-  click $twenty_range_x $twenty_range_y
-  click $count_x $count_y
-  xdotool type 3
-  click $batch_rows_x $batch_rows_y
-  save_until_size "$xsession_dir/second-$lang.txt" $((3 * 94))
-  expect_generator_sheet "$xsession_dir/second-$lang.txt" range20 rows=3
+  play_batch_of_three_rows
+  save_until_size "$xsession_dir/second-$lang.txt" $batch_of_three_rows_bytes
+  expect_generator_sheet "$xsession_dir/second-$lang.txt" "${batch_of_three_rows_commands[@]}"
 
   echo "LANG=$lang: a path typed into the save dialog, then cancelled; closing the window ends the program"
   open_save_dialog
