@@ -14,7 +14,7 @@
 #include <cstdio>
 
 #include "bench_window.h"
-#include "window/batch_driver.h"
+#include "window/batch/batch_driver.h"
 
 using namespace zorvanta;
 

@@ -10,10 +10,10 @@
 #include <optional>
 
 #include "problems/pad_texts.h"
-#include "window/control_names.h"
-#include "window/dialogs.h"
-#include "window/form_style.h"
-#include "window/main_window.h"
+#include "window/dialogs/dialogs.h"
+#include "window/form/main_window.h"
+#include "window/startup/form_style.h"
+#include "window/texts/control_names.h"
 
 namespace zorvanta::bench {
 

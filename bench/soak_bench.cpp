@@ -18,8 +18,8 @@
 #include <string>
 
 #include "bench_window.h"
-#include "window/batch_driver.h"
-#include "window/output_box.h"
+#include "window/batch/batch_driver.h"
+#include "window/sheet_view/output_box.h"
 
 using namespace zorvanta;
 

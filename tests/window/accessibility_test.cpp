@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "started_window.h"
-#include "window/batch_driver.h"
-#include "window/gbk_codec.h"
-#include "window/output_box.h"
-#include "window/ui_texts.h"
+#include "window/batch/batch_driver.h"
+#include "window/platform/gbk_codec.h"
+#include "window/sheet_view/output_box.h"
+#include "window/texts/ui_texts.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;

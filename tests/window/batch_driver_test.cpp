@@ -10,8 +10,8 @@
 
 #include "generator_fixture.h"
 #include "started_window.h"
-#include "window/batch_driver.h"
-#include "window/output_box.h"
+#include "window/batch/batch_driver.h"
+#include "window/sheet_view/output_box.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;

@@ -8,7 +8,7 @@
 #include <limits>
 
 #include "started_window.h"
-#include "window/batch_driver.h"
+#include "window/batch/batch_driver.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;

@@ -6,7 +6,7 @@
 #include <QString>
 #include <string>
 
-#include "window/gbk_codec.h"
+#include "window/platform/gbk_codec.h"
 
 using namespace zorvanta;
 

@@ -16,8 +16,8 @@
 
 #include "first_row.h"
 #include "started_window.h"
-#include "window/mixed_button.h"
-#include "window/output_box.h"
+#include "window/controls/mixed_button.h"
+#include "window/sheet_view/output_box.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;

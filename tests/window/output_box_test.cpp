@@ -8,7 +8,7 @@
 #include <QTest>
 
 #include "first_row.h"
-#include "window/output_box.h"
+#include "window/sheet_view/output_box.h"
 
 using namespace zorvanta;
 

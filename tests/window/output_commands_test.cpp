@@ -17,7 +17,7 @@
 #include "file_size_limit.h"
 #include "first_row.h"
 #include "started_window.h"
-#include "window/output_box.h"
+#include "window/sheet_view/output_box.h"
 
 using namespace zorvanta;
 using zorvanta::testing::FileSizeLimit;

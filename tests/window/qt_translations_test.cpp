@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "window/qt_translations.h"
+#include "window/startup/qt_translations.h"
 
 using namespace zorvanta;
 

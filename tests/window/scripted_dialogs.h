@@ -9,7 +9,7 @@
 #include <functional>
 #include <optional>
 
-#include "window/dialogs.h"
+#include "window/dialogs/dialogs.h"
 
 namespace zorvanta::testing {
 

@@ -9,9 +9,9 @@
 
 #include "problems/pad_texts.h"
 #include "scripted_dialogs.h"
-#include "window/control_names.h"
-#include "window/form_style.h"
-#include "window/main_window.h"
+#include "window/form/main_window.h"
+#include "window/startup/form_style.h"
+#include "window/texts/control_names.h"
 
 namespace zorvanta::testing {
 

@@ -6,7 +6,7 @@
 #include <QTest>
 
 #include "started_window.h"
-#include "window/window_placement.h"
+#include "window/form/window_placement.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;

@@ -5,7 +5,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
-#include "window/gbk_codec.h"
+#include "window/platform/gbk_codec.h"
 
 namespace zorvanta {
 

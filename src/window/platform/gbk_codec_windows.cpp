@@ -6,7 +6,7 @@
 // 1252 on a Western Windows.
 #include <windows.h>
 
-#include "window/gbk_codec.h"
+#include "window/platform/gbk_codec.h"
 
 namespace zorvanta {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/count_field.h"
+#include "window/controls/count_field.h"
 
 #include <QFocusEvent>
 #include <QInputMethodEvent>
@@ -9,7 +9,7 @@
 #include <algorithm>
 
 #include "text/count_rewrite.h"
-#include "window/gbk_codec.h"
+#include "window/platform/gbk_codec.h"
 
 namespace zorvanta {
 

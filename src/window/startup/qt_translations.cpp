@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/qt_translations.h"
+#include "window/startup/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QDir>

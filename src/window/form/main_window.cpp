@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/main_window.h"
+#include "window/form/main_window.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -13,18 +13,18 @@
 #include <QScreen>
 #include <algorithm>
 
-#include "window/accessible_factory.h"
-#include "window/batch_driver.h"
-#include "window/control_names.h"
-#include "window/count_field.h"
-#include "window/mixed_button.h"
-#include "window/operation_strip.h"
-#include "window/output_box.h"
-#include "window/sheet_font.h"
-#include "window/sheet_printer.h"
-#include "window/ui_texts.h"
-#include "window/wide_radio_button.h"
-#include "window/window_placement.h"
+#include "window/batch/batch_driver.h"
+#include "window/controls/count_field.h"
+#include "window/controls/mixed_button.h"
+#include "window/controls/operation_strip.h"
+#include "window/controls/wide_radio_button.h"
+#include "window/form/accessible_factory.h"
+#include "window/form/window_placement.h"
+#include "window/printing/sheet_printer.h"
+#include "window/sheet_view/output_box.h"
+#include "window/sheet_view/sheet_font.h"
+#include "window/texts/control_names.h"
+#include "window/texts/ui_texts.h"
 
 namespace zorvanta {
 

@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/mixed_button.h"
+#include "window/controls/mixed_button.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-#include "window/menu_key.h"
+#include "window/controls/menu_key.h"
 
 namespace zorvanta {
 

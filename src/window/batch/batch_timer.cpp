@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/batch_timer.h"
+#include "window/batch/batch_timer.h"
 
 #include <algorithm>
 
-#include "window/control_names.h"
+#include "window/texts/control_names.h"
 
 namespace zorvanta {
 

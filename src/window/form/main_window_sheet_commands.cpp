@@ -7,12 +7,12 @@
 #include <QSaveFile>
 #include <QTimer>
 
-#include "window/dialogs.h"
-#include "window/gbk_codec.h"
-#include "window/main_window.h"
-#include "window/output_box.h"
-#include "window/sheet_printer.h"
-#include "window/ui_texts.h"
+#include "window/dialogs/dialogs.h"
+#include "window/form/main_window.h"
+#include "window/platform/gbk_codec.h"
+#include "window/printing/sheet_printer.h"
+#include "window/sheet_view/output_box.h"
+#include "window/texts/ui_texts.h"
 
 namespace zorvanta {
 

@@ -8,9 +8,9 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-#include "window/control_names.h"
-#include "window/dialogs.h"
-#include "window/ui_texts.h"
+#include "window/dialogs/dialogs.h"
+#include "window/texts/control_names.h"
+#include "window/texts/ui_texts.h"
 
 namespace zorvanta {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/mixed_button_accessible.h"
+#include "window/controls/mixed_button_accessible.h"
 
-#include "window/mixed_button.h"
-#include "window/ui_texts.h"
+#include "window/controls/mixed_button.h"
+#include "window/texts/ui_texts.h"
 
 namespace zorvanta {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/char_widths.h"
+#include "window/sheet_view/char_widths.h"
 
 #include "text/gbk.h"
-#include "window/gbk_codec.h"
+#include "window/platform/gbk_codec.h"
 
 namespace zorvanta {
 

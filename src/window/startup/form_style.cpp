@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/form_style.h"
+#include "window/startup/form_style.h"
 
 #include <QApplication>
 #include <QStyleFactory>

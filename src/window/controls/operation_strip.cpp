@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/operation_strip.h"
+#include "window/controls/operation_strip.h"
 
 namespace zorvanta {
 

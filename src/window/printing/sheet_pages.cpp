@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/sheet_pages.h"
+#include "window/printing/sheet_pages.h"
 
 #include <QRegularExpression>
 #include <algorithm>

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "window/batch_timer.h"
+#include "window/batch/batch_timer.h"
 
 namespace zorvanta {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/menu_key.h"
+#include "window/controls/menu_key.h"
 
 #include <QKeyEvent>
 

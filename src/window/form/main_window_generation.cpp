@@ -4,8 +4,8 @@
 // The range choice and the commands that generate at one click.
 #include <QPushButton>
 
-#include "window/main_window.h"
-#include "window/mixed_button.h"
+#include "window/controls/mixed_button.h"
+#include "window/form/main_window.h"
 
 namespace zorvanta {
 

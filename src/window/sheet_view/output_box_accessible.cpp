@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/output_box_accessible.h"
+#include "window/sheet_view/output_box_accessible.h"
 
 #include <algorithm>
 
 #include "text/gbk.h"
-#include "window/gbk_codec.h"
-#include "window/output_box.h"
+#include "window/platform/gbk_codec.h"
+#include "window/sheet_view/output_box.h"
 
 namespace zorvanta {
 
@@ -104,8 +104,9 @@ QString OutputBoxAccessible::spanText(std::size_t start, std::size_t end, int* s
     return text;
 }
 
-// Characters, words and lines as the sheet knows them: a line end is one character, a word
-// is a run of bytes other than spaces, a line runs to the start of the next one.
+// Characters, words and lines as the sheet knows them: a character is one step of the caret,
+// so a line end comes whole, as its two characters "\r\n"; a word is a run of bytes other
+// than spaces; a line runs to the start of the next one, its line end included.
 QString OutputBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                           int* startOffset, int* endOffset) const {
     const SheetText& sheet = box()->sheet();
@@ -168,40 +169,6 @@ QString OutputBoxAccessible::attributes(int offset, int* startOffset, int* endOf
         *endOffset = -1;
     }
     return {};
-}
-
-void announceInsertedText(OutputBox* box, std::size_t offset, std::string_view gbk) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    QAccessibleTextInsertEvent event(box, static_cast<int>(offset), decodeGbk(gbk));
-    QAccessible::updateAccessibility(&event);
-}
-
-void announceRemovedText(OutputBox* box, std::string_view gbk) {
-    if (!QAccessible::isActive() || gbk.empty()) {
-        return;
-    }
-    QAccessibleTextRemoveEvent event(box, 0, decodeGbk(gbk));
-    QAccessible::updateAccessibility(&event);
-}
-
-void announceCaretAndSelection(OutputBox* box) {
-    if (!QAccessible::isActive()) {
-        return;
-    }
-    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(box);
-    QAccessibleTextInterface* text = accessible ? accessible->textInterface() : nullptr;
-    if (text == nullptr) {
-        return;
-    }
-    int start = 0;
-    int end = 0;
-    text->selection(0, &start, &end);
-    QAccessibleTextSelectionEvent selection(box, start, end);
-    QAccessible::updateAccessibility(&selection);
-    QAccessibleTextCursorEvent cursor(box, text->cursorPosition());
-    QAccessible::updateAccessibility(&cursor);
 }
 
 }  // namespace zorvanta

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/window_placement.h"
+#include "window/form/window_placement.h"
 
 #include <algorithm>
 

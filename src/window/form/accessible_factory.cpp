@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/accessible_factory.h"
+#include "window/form/accessible_factory.h"
 
 #include <QAccessible>
 
-#include "window/mixed_button.h"
-#include "window/mixed_button_accessible.h"
-#include "window/operation_strip.h"
-#include "window/output_box.h"
-#include "window/output_box_accessible.h"
+#include "window/controls/mixed_button.h"
+#include "window/controls/mixed_button_accessible.h"
+#include "window/controls/operation_strip.h"
+#include "window/sheet_view/output_box.h"
+#include "window/sheet_view/output_box_accessible.h"
 
 namespace zorvanta {
 

@@ -1,15 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/batch_driver.h"
+#include "window/batch/batch_driver.h"
 
 #include <cmath>
 
 #include "problems/problem_generator.h"
 #include "text/batch_count.h"
-#include "window/dialogs.h"
-#include "window/gbk_codec.h"
-#include "window/ui_texts.h"
+#include "window/dialogs/dialogs.h"
+#include "window/platform/gbk_codec.h"
+#include "window/texts/ui_texts.h"
 
 namespace zorvanta {
 

@@ -14,7 +14,7 @@
 #include <unordered_map>
 
 #include "text/sheet_text.h"
-#include "window/char_widths.h"
+#include "window/sheet_view/char_widths.h"
 
 class QPainter;
 

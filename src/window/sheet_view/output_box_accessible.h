@@ -47,10 +47,4 @@ class OutputBoxAccessible : public QAccessibleWidget, public QAccessibleTextInte
     QString spanText(std::size_t start, std::size_t end, int* startOffset, int* endOffset) const;
 };
 
-// What the box tells assistive technology, as a stock text box does; nothing while none
-// is listening.
-void announceInsertedText(OutputBox* box, std::size_t offset, std::string_view gbk);
-void announceRemovedText(OutputBox* box, std::string_view gbk);
-void announceCaretAndSelection(OutputBox* box);
-
 }  // namespace zorvanta

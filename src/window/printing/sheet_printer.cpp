@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/sheet_printer.h"
+#include "window/printing/sheet_printer.h"
 
 #include <QFontMetrics>
 #include <QPageLayout>
@@ -11,10 +11,10 @@
 #include <QScopeGuard>
 #include <algorithm>
 
-#include "window/dialogs.h"
-#include "window/sheet_font.h"
-#include "window/sheet_pages.h"
-#include "window/ui_texts.h"
+#include "window/dialogs/dialogs.h"
+#include "window/printing/sheet_pages.h"
+#include "window/sheet_view/sheet_font.h"
+#include "window/texts/ui_texts.h"
 
 namespace zorvanta {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/output_box.h"
+#include "window/sheet_view/output_box.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -16,9 +16,9 @@
 #include <algorithm>
 
 #include "text/gbk.h"
-#include "window/gbk_codec.h"
-#include "window/menu_key.h"
-#include "window/output_box_accessible.h"
+#include "window/controls/menu_key.h"
+#include "window/platform/gbk_codec.h"
+#include "window/sheet_view/text_announcements.h"
 
 namespace zorvanta {
 

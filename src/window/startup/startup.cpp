@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/startup.h"
+#include "window/startup/startup.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QScopeGuard>
 
-#include "window/dialogs.h"
-#include "window/form_style.h"
-#include "window/main_window.h"
-#include "window/qt_translations.h"
+#include "window/dialogs/dialogs.h"
+#include "window/form/main_window.h"
+#include "window/startup/form_style.h"
+#include "window/startup/qt_translations.h"
 
 namespace zorvanta {
 
