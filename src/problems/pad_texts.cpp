@@ -10,12 +10,14 @@ void PadTexts::create() {
     padTwo = "  ";
     padThree = "   ";
     padNone = "";
+    created_ = true;
 }
 
 void PadTexts::release() {
     for (std::string* pad : {&padThree, &padTwo, &padOne, &padNone}) {
         std::string().swap(*pad);
     }
+    created_ = false;
 }
 
 }  // namespace zorvanta

@@ -17,6 +17,11 @@ struct PadTexts {
 
     void create();
     void release();
+    // True from create to release: only then do the pads hold their spaces.
+    bool created() const { return created_; }
+
+  private:
+    bool created_ = false;
 };
 
 }  // namespace zorvanta

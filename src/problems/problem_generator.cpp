@@ -5,6 +5,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string_view>
 #include <utility>
@@ -82,7 +84,14 @@ void ProblemGenerator::drawOperands(Operation operation) {
     }
 }
 
+// Without the pads every problem would come out short and its blank out of column, without a
+// word: a generator used before the window's creation is a fault of the program, and it
+// stops there.
 void ProblemGenerator::appendProblem(Operation operation) {
+    if (!pads_.created()) {
+        std::fputs("zorvanta: a problem was asked for while the pad texts do not exist\n", stderr);
+        std::abort();
+    }
     drawOperands(operation);
     ProblemBuffer buffer;
     char* end = appendNumber(buffer.data(), firstOperand);

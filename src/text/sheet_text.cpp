@@ -3,6 +3,8 @@
 
 #include "text/sheet_text.h"
 
+#include <utility>
+
 #include <algorithm>
 
 #include "text/gbk.h"
@@ -17,7 +19,7 @@ bool isWordByte(char byte) {
 
 }  // namespace
 
-SheetText::SheetText(const CharMeasure& measure) : measure_(&measure) {}
+SheetText::SheetText(std::unique_ptr<const CharMeasure> measure) : measure_(std::move(measure)) {}
 
 void SheetText::append(std::string_view gbk) {
     const std::size_t firstChangedLine = lineCount() - 1;
@@ -39,8 +41,8 @@ void SheetText::clear() {
     anchor_ = caret_ = 0;
 }
 
-void SheetText::remeasure(const CharMeasure& measure) {
-    measure_ = &measure;
+void SheetText::remeasure(std::unique_ptr<const CharMeasure> measure) {
+    measure_ = std::move(measure);
     longestLineWidth_ = 0;
     measureLinesFrom(0);
 }

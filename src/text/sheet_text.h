@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,13 +28,15 @@ class SheetText {
         bool operator==(const Span&) const = default;
     };
 
-    explicit SheetText(const CharMeasure& measure);
+    // The sheet keeps the measure it is given for as long as it measures with it.
+    explicit SheetText(std::unique_ptr<const CharMeasure> measure);
 
     // Appends at the end of the text: the caret goes to the end and a selection is dropped.
     void append(std::string_view gbk);
     void clear();
-    // Measures every line again, as another font draws it.
-    void remeasure(const CharMeasure& measure);
+    // Measures every line again, as another font draws it; the old measure goes.
+    void remeasure(std::unique_ptr<const CharMeasure> measure);
+    const CharMeasure& measure() const { return *measure_; }
 
     const std::string& text() const { return text_; }
 
@@ -76,7 +79,7 @@ class SheetText {
   private:
     void measureLinesFrom(std::size_t line);
 
-    const CharMeasure* measure_;
+    std::unique_ptr<const CharMeasure> measure_;
     std::string text_;
     std::vector<std::size_t> lineStarts_{0};
     std::vector<int> lineWidths_{0};

@@ -106,5 +106,23 @@ INSTANTIATE_TEST_SUITE_P(Draws, ThreeDigitDividend,
                                            DivisionCase{"DivisorFromSecondDraw", 19, 12}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// A problem asked for before the window's creation made the pads, or after the exit released
+// them, would come out short, its blank out of column: the program stops with a word
+// instead.
+TEST(ProblemWithoutPads, StopsTheProgram) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    for (const bool releasedAtExit : {false, true}) {
+        testing::GeneratorFixture fresh;
+        if (!releasedAtExit) {
+            fresh.pads = PadTexts();
+        } else {
+            fresh.pads.release();
+        }
+        fresh.generator.operandBounds = twentyRange;
+        EXPECT_DEATH(fresh.generator.appendProblem(Operation::Add), "pad texts do not exist")
+            << (releasedAtExit ? "released" : "never created");
+    }
+}
+
 }  // namespace
 }  // namespace zorvanta

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -45,8 +46,7 @@ class Lines : public ::testing::TestWithParam<LinesCase> {};
 // Every line without its line end, and every byte of a line, its line end included, is found
 // in it.
 TEST_P(Lines, SplitAtLineEnds) {
-    const FixedWidths widths;
-    SheetText sheet(widths);
+    SheetText sheet(std::make_unique<FixedWidths>());
     sheet.append(GetParam().text);
     const std::vector<Span>& lines = GetParam().lines;
     ASSERT_EQ(sheet.lineCount(), lines.size());
@@ -83,8 +83,7 @@ struct BoundaryCase {
 class Boundaries : public ::testing::TestWithParam<BoundaryCase> {};
 
 TEST_P(Boundaries, FallBetweenCharacters) {
-    const FixedWidths widths;
-    SheetText sheet(widths);
+    SheetText sheet(std::make_unique<FixedWidths>());
     sheet.append(GetParam().text);
     EXPECT_EQ(sheet.snapToCharacter(GetParam().position), GetParam().snapped);
     EXPECT_EQ(sheet.nextPosition(GetParam().snapped), GetParam().next);
@@ -120,8 +119,7 @@ class Selection : public ::testing::TestWithParam<SelectionCase> {};
 
 // Both ends of a selection move onto character boundaries, so it never holds half of "÷".
 TEST_P(Selection, HoldsWholeCharacters) {
-    const FixedWidths widths;
-    SheetText sheet(widths);
+    SheetText sheet(std::make_unique<FixedWidths>());
     sheet.append(GetParam().text);
     sheet.select(GetParam().anchor, GetParam().caret);
     EXPECT_EQ(sheet.selectedText(), GetParam().selected);
@@ -154,8 +152,7 @@ struct WordCase {
 class Words : public ::testing::TestWithParam<WordCase> {};
 
 TEST_P(Words, StopAtSpacesAndLineEnds) {
-    const FixedWidths widths;
-    SheetText sheet(widths);
+    SheetText sheet(std::make_unique<FixedWidths>());
     sheet.append(GetParam().text);
     EXPECT_EQ(sheet.wordAt(GetParam().position), GetParam().word);
 }
@@ -173,8 +170,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SheetText, AppendDropsTheSelectionAndPutsTheCaretAtTheEnd) {
-    const FixedWidths widths;
-    SheetText sheet(widths);
+    SheetText sheet(std::make_unique<FixedWidths>());
     sheet.append("1 + 2");
     sheet.select(1, 3);
     sheet.append("\r");
@@ -189,8 +185,7 @@ TEST(SheetText, AppendDropsTheSelectionAndPutsTheCaretAtTheEnd) {
 }
 
 TEST(SheetText, SelectAllAndClear) {
-    const FixedWidths widths;
-    SheetText sheet(widths);
+    SheetText sheet(std::make_unique<FixedWidths>());
     sheet.append("12\r\n");
     sheet.selectAll();
     EXPECT_EQ(sheet.selectedText(), "12\r\n");
@@ -204,8 +199,7 @@ TEST(SheetText, SelectAllAndClear) {
 }
 
 TEST(SheetText, MovingTheCaretKeepsOrDropsTheAnchor) {
-    const FixedWidths widths;
-    SheetText sheet(widths);
+    SheetText sheet(std::make_unique<FixedWidths>());
     sheet.append("64" + divide + " 8");
     sheet.moveCaret(0, false);
     sheet.moveCaret(3, true);
@@ -219,8 +213,7 @@ TEST(SheetText, MovingTheCaretKeepsOrDropsTheAnchor) {
 
 // A row of the sheet, "64÷ 8", is 36 pixels wide: its digits and space 6 each, "÷" 12.
 TEST(SheetText, MeasuresLinesForCentring) {
-    const FixedWidths widths;
-    SheetText sheet(widths);
+    SheetText sheet(std::make_unique<FixedWidths>());
     sheet.append("64" + divide + " 8\r\n\r\n1");
     EXPECT_EQ(sheet.lineWidth(0), 36);
     EXPECT_EQ(sheet.lineWidth(1), 0);
@@ -234,10 +227,22 @@ TEST(SheetText, MeasuresLinesForCentring) {
     EXPECT_EQ(sheet.prefixWidth(0, 6), 36);
     EXPECT_EQ(sheet.prefixWidth(2, sheet.text().size()), 6);
 
-    const FixedWidths doubled(12);
-    sheet.remeasure(doubled);
+    sheet.remeasure(std::make_unique<FixedWidths>(12));
     EXPECT_EQ(sheet.lineWidth(0), 72);
     EXPECT_EQ(sheet.longestLineWidth(), 72);
+}
+
+// The sheet measures with what it was given after whoever gave it has gone: a sheet made in
+// a function of its own, as a view makes its model, still measures the lines appended later.
+SheetText sheetOfWidth(int single) {
+    return SheetText(std::make_unique<FixedWidths>(single));
+}
+
+TEST(SheetText, KeepsItsMeasure) {
+    SheetText sheet = sheetOfWidth(6);
+    sheet.append("64" + divide + " 8");
+    EXPECT_EQ(sheet.lineWidth(0), 36);
+    EXPECT_EQ(sheet.measure().width("12"), 12);
 }
 
 struct HitCase {
@@ -253,8 +258,7 @@ class HitInLine : public ::testing::TestWithParam<HitCase> {};
 // In "64÷ 8": "6" spans 0-6, "4" 6-12, "÷" 12-24, " " 24-30, "8" 30-36; a point goes to the
 // nearer edge of the character it falls on.
 TEST_P(HitInLine, FindsTheNearestBoundary) {
-    const FixedWidths widths;
-    SheetText sheet(widths);
+    SheetText sheet(std::make_unique<FixedWidths>());
     sheet.append("\r\n64" + divide + " 8\r\n");
     EXPECT_EQ(sheet.positionInLineAt(1, GetParam().x), 2 + GetParam().position);
 }

@@ -11,6 +11,8 @@ namespace zorvanta {
 
 // The program's texts are GBK bytes; the widgets show Unicode. The conversion pair is the
 // platform's: Qt's codecs where it has them, the system's code page 936 on Windows.
+// Without the conversion every text would come out empty: check before anything is shown.
+bool gbkConversionAvailable();
 QString decodeGbk(std::string_view gbk);
 std::string encodeGbk(const QString& text);
 

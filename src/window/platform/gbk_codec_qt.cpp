@@ -9,6 +9,11 @@
 
 namespace zorvanta {
 
+// A Qt built without ICU has no GBK codec; its converters are then invalid and give nothing.
+bool gbkConversionAvailable() {
+    return QStringDecoder("GBK").isValid() && QStringEncoder("GBK").isValid();
+}
+
 // Both converters are stateless and live on the GUI thread, so one of each serves every call.
 QString decodeGbk(std::string_view gbk) {
     static QStringDecoder decoder("GBK", QStringDecoder::Flag::Stateless);

@@ -16,6 +16,11 @@ constexpr UINT gbkCodePage = 936;
 
 }  // namespace
 
+// Code page 936 is part of every Windows, but may be missing from a stripped-down one.
+bool gbkConversionAvailable() {
+    return IsValidCodePage(gbkCodePage) != 0;
+}
+
 QString decodeGbk(std::string_view gbk) {
     if (gbk.empty()) {
         return {};

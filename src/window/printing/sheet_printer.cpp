@@ -108,13 +108,10 @@ bool SheetPrinter::print(QWidget* owner, Dialogs& dialogs,
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPrintRange(QPrinter::AllPages);
     printer.setPageRanges(QPageRanges());
-    printer.setCopyCount(std::max(copies_, 1));
+    printer.setCopyCount(1);
     const bool confirmed = dialogs.confirmPrint(owner, printer);
-    copies_ = printer.copyCount();
-    const auto oneCopyNext = qScopeGuard([this] {
-        copies_ = 1;
-        printer_->setCopyCount(1);
-    });
+    const int copies = std::max(printer.copyCount(), 1);
+    const auto oneCopyNext = qScopeGuard([&printer] { printer.setCopyCount(1); });
     if (!confirmed) {
         return true;
     }
@@ -134,13 +131,13 @@ bool SheetPrinter::print(QWidget* owner, Dialogs& dialogs,
     }
     // Where the printer cannot make copies itself, as when printing to a file, each copy is
     // printed in turn.
-    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(copies_, 1);
+    const int copiesInTurn = printer.supportsMultipleCopies() ? 1 : copies;
     QPainter painter;
     if (!painter.begin(&printer)) {
         return false;
     }
     printPages(printer, painter, layout, pages,
-               copiesOrder(pages.size(), copies, printer.collateCopies()));
+               copiesOrder(pages.size(), copiesInTurn, printer.collateCopies()));
     return painter.end();
 }
 

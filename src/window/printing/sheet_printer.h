@@ -29,7 +29,6 @@ class SheetPrinter {
 
   private:
     std::unique_ptr<QPrinter> printer_;
-    int copies_ = 1;
 };
 
 }  // namespace zorvanta

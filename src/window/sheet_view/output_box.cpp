@@ -14,6 +14,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
+#include <memory>
 
 #include "text/gbk.h"
 #include "window/controls/menu_key.h"
@@ -40,9 +41,7 @@ void setScrollBar(QScrollBar* bar, int maximum, int singleStep, int pageStep) {
 }  // namespace
 
 OutputBox::OutputBox(QWidget* parent)
-    : QAbstractScrollArea(parent),
-      widths_(std::make_unique<CharWidths>(fontMetrics())),
-      sheet_(*widths_) {
+    : QAbstractScrollArea(parent), sheet_(std::make_unique<CharWidths>(fontMetrics())) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -205,11 +204,9 @@ void OutputBox::copySelection() const {
     }
 }
 
-// A new font measures every line anew; the one it replaces goes once nothing uses it.
+// A new font measures every line anew.
 void OutputBox::remeasureAllLines() {
-    auto widths = std::make_unique<CharWidths>(fontMetrics());
-    sheet_.remeasure(*widths);
-    widths_ = std::move(widths);
+    sheet_.remeasure(std::make_unique<CharWidths>(fontMetrics()));
     shownLines_.clear();
     updateScrollBars();
     viewport()->update();
@@ -293,7 +290,7 @@ void OutputBox::paintLine(QPainter& painter, std::size_t line, int top) {
     if (hasFocus() && from < to) {
         const int x = left + sheet_.prefixWidth(line, from);
         const std::string_view selected = std::string_view(sheet_.text()).substr(from, to - from);
-        painter.fillRect(QRect(x, top, widths_->width(selected), height),
+        painter.fillRect(QRect(x, top, sheet_.measure().width(selected), height),
                          colours.color(QPalette::Highlight));
         painter.setPen(colours.color(QPalette::HighlightedText));
         painter.drawText(x, top + fontMetrics().ascent(), decodeGbk(selected));

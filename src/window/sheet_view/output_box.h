@@ -7,7 +7,6 @@
 #include <QPoint>
 #include <QRect>
 #include <QStaticText>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -97,7 +96,6 @@ class OutputBox : public QAbstractScrollArea {
     const QStaticText& shownLine(std::size_t line);
     void forgetShownLinesFrom(std::size_t line);
 
-    std::unique_ptr<CharWidths> widths_;
     SheetText sheet_;
     std::size_t characterCount_ = 0;
 

@@ -6,13 +6,22 @@
 #include <QApplication>
 #include <QIcon>
 #include <QScopeGuard>
+#include <iostream>
 
 #include "window/dialogs/dialogs.h"
 #include "window/form/main_window.h"
+#include "window/platform/gbk_codec.h"
 #include "window/startup/form_style.h"
+#include "window/startup/gbk_check.h"
 #include "window/startup/qt_translations.h"
 
 namespace zorvanta {
+
+namespace {
+
+constexpr int cannotStartExitCode = 1;
+
+}  // namespace
 
 void releasePadTexts(PadTexts& pads) {
     pads.release();
@@ -29,6 +38,9 @@ int startProgram(int argc, char** argv) {
     installQtTranslations(application);
     useFormStyle();
     QtDialogs dialogs;
+    if (!confirmGbkConversion(gbkConversionAvailable(), dialogs, std::cerr)) {
+        return cannotStartExitCode;
+    }
     MainWindow window(pads, dialogs);
     window.onWindowCreated();
     window.onWindowSizeChanged();

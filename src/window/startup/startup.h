@@ -8,7 +8,8 @@
 namespace zorvanta {
 
 // Starts the program: creates the main window, runs the event loop until no window is left,
-// then runs the exit routine once. Returns the process's exit code, 0.
+// then runs the exit routine once. Returns the process's exit code: 0, or 1 when the program
+// cannot start.
 int startProgram(int argc, char** argv);
 
 // The exit routine.

@@ -52,6 +52,8 @@ inline const QString selectTextToCopy = QStringLiteral("请选择需要复制的
 inline const QString nothingToPrint = QStringLiteral("你还没有出题,请先出题再打印");
 inline const QString saveFailed = QStringLiteral("文件保存失败");
 inline const QString printFailed = QStringLiteral("打印失败");
+inline const QString noGbkConversion =
+    QStringLiteral("程序无法启动：系统缺少 GBK 文字转换，题目无法显示和保存。");
 
 inline const QString folderMissing = QStringLiteral("文件夹不存在：\n%1");
 inline const QString saveFilter = QStringLiteral("txt (*.txt)");
