@@ -214,16 +214,19 @@ void BatchDriverTest::countEditedToTheStepsDoneStopsAtTheNextTick() {
     QCOMPARE(batch().batchStepsDone, 0);
 }
 
+// Writing the period the timer already has keeps the next tick where it was; another period
+// restarts the count from there. What is read is the time left to the next tick, so a slow
+// machine can only make a restart look like no restart, never the other way round.
 void BatchDriverTest::sameCommandAgainKeepsTheRhythm() {
     typeCount(QStringLiteral("100000"));
     BatchTimer& timer = batch().timer();
     timer.setPeriod(1000);
-    QTest::qWait(300);
+    QVERIFY(QTest::qWaitFor([&] { return timer.remainingTime() <= 500; }, 10000));
     timer.setPeriod(1000);
+    QVERIFY2(timer.remainingTime() <= 500, "the same period restarted the timer");
     QCOMPARE(timer.period(), 1000);
-    bool ticked = false;
-    connect(&timer, &BatchTimer::tick, this, [&] { ticked = true; });
-    QVERIFY(QTest::qWaitFor([&] { return ticked; }, 900));
+    timer.setPeriod(2000);
+    QVERIFY2(timer.remainingTime() > 1000, "another period kept the old rhythm");
     timer.setPeriod(-4);
     QCOMPARE(timer.period(), 0);
     QVERIFY(!timer.isRunning());

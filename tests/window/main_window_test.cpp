@@ -133,9 +133,14 @@ void MainWindowTest::formControls() {
     QFETCH(QString, text);
     QWidget* widget = started->window->findChild<QWidget*>(name);
     QVERIFY(widget);
-    auto* parent = started->window->findChild<QWidget*>(parentName);
-    QWidget* frame = parent ? parent : started->window.get();
-    QVERIFY(frame == widget->parentWidget() || frame->isAncestorOf(widget));
+    // The form's parent is the nearest control above it that has a form name; helpers
+    // without one, such as the strip that keeps the operation buttons a group, do not count.
+    QWidget* frame = widget->parentWidget();
+    while (frame != nullptr && frame->objectName().isEmpty()) {
+        frame = frame->parentWidget();
+    }
+    QVERIFY(frame);
+    QCOMPARE(frame->objectName(), parentName);
     QCOMPARE(QRect(widget->mapTo(frame, QPoint(0, 0)), widget->size()), geometry);
     QString shown;
     if (auto* button = qobject_cast<QAbstractButton*>(widget)) {

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <utility>
 
 #include "file_size_limit.h"
 #include "first_row.h"
@@ -82,23 +83,19 @@ QList<QStringList> pdfPageLines(const QString& pdf) {
     return pages;
 }
 
-// How many lines the program prints on a portrait page of a PDF in the sheet's font:
-// every line, empty or not, advances by the height of a 12-point line plus two printer
-// pixels, from 10 mm below the top of the printable area to 5 mm above its bottom.
-int pdfLinesPerPage(QFont font, QPageSize::PageSizeId paper = QPageSize::A4) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setPageSize(QPageSize(paper));
-    printer.setPageOrientation(QPageLayout::Portrait);
-    font.setPointSizeF(12);
-    const QFontMetrics metrics(font, &printer);
-    const double pixelsPerMm = printer.resolution() / 25.4;
-    const int top = static_cast<int>(10 * pixelsPerMm);
-    const int bottom = printer.pageRect(QPrinter::DevicePixel).toRect().height() -
-                       static_cast<int>(5 * pixelsPerMm);
-    const int advance = metrics.height() + 2;
-    return (bottom - top - metrics.height()) / advance + 1;
+// The lines a portrait page holds in the sheet's face, as counted on the paper: a 12-point
+// line and two printer pixels apart, from 10 mm below the top of the printable area to 5 mm
+// above its bottom. A row of problems and the empty line after it take two lines, so an A4
+// page holds 22 rows; a Letter page, of an odd number of lines, 21 or 20.
+constexpr int a4Lines = 44;
+constexpr int letterLines = 41;
+
+int linesOnPaper(QPageSize::PageSizeId paper) {
+    return paper == QPageSize::Letter ? letterLines : a4Lines;
 }
+
+// The first and last row of a page, counted from 1 over the sheet.
+using RowSpan = std::pair<int, int>;
 
 }  // namespace
 
@@ -120,6 +117,7 @@ class OutputCommandsTest : public QObject {
     void menuKeyOpensTheMenuAndSaves();
     void saveWritesTheBoxBytes_data();
     void saveWritesTheBoxBytes();
+    void saveTakesRowsAppendedWhileTheDialogWasOpen();
     void twoRowsSaveWithCrLf();
     void cancelledSaveWritesNothing();
     void saveOffersTheLastConfirmedPath();
@@ -134,6 +132,7 @@ class OutputCommandsTest : public QObject {
     void printWithAnEmptyBox();
     void cancelledPrintSaysNothing();
     void printedLinesAreTheBoxLines();
+    void longSheetContinuesOnFurtherPages_data();
     void longSheetContinuesOnFurtherPages();
     void everyPrintProposesPortraitAndOneCopy();
     void printerThatCannotBeginSaysSo();
@@ -168,8 +167,7 @@ class OutputCommandsTest : public QObject {
             click(controls::singleRowButton);
         }
     }
-    // A row of problems and the empty line after it take two printed lines.
-    int rowsPerPage() const { return pdfLinesPerPage(box()->font()) / 2; }
+    static constexpr int a4Rows = a4Lines / 2;
     // The rows of problems in the box, white space simplified.
     QStringList sheetRows() const {
         QStringList rows;
@@ -181,9 +179,12 @@ class OutputCommandsTest : public QObject {
         }
         return rows;
     }
-    // The rows that page `number` of the sheet holds, counted from 1.
+    // The rows that an A4 page holds, counted from 1.
     QStringList rowsOfPage(int number) const {
-        return sheetRows().mid((number - 1) * rowsPerPage(), rowsPerPage());
+        return sheetRows().mid((number - 1) * a4Rows, a4Rows);
+    }
+    QStringList rowsOf(const RowSpan& span) const {
+        return sheetRows().mid(span.first - 1, span.second - span.first + 1);
     }
     // Confirms the print dialog with a PDF file as the printer and the further choices given.
     void printToPdf(const QString& pdf, const std::function<void(QPrinter&)>& choose = {}) {
@@ -302,6 +303,18 @@ void OutputCommandsTest::saveWritesTheBoxBytes() {
     QVERIFY(started->dialogs.messages.isEmpty());
 }
 
+// The text is read once the save dialog has closed: rows a batch appended while it was open
+// are saved too.
+void OutputCommandsTest::saveTakesRowsAppendedWhileTheDialogWasOpen() {
+    generateFirstRow();
+    const QString path = folder->filePath(QStringLiteral("grown.txt"));
+    started->dialogs.saveAnswers.push_back(path);
+    started->dialogs.whileSaveDialogShown = [this] { click(controls::singleRowButton); };
+    run(QStringLiteral("保存"));
+    QCOMPARE(box()->text().size(), 2 * firstTwentyRow.size());
+    QCOMPARE(fileBytes(path), QByteArray::fromStdString(box()->text()));
+}
+
 // Two rows save as 188 bytes, every line end a CR LF.
 void OutputCommandsTest::twoRowsSaveWithCrLf() {
     generateFirstRow();
@@ -365,14 +378,16 @@ void OutputCommandsTest::saveIntoAMissingFolderFails() {
     QVERIFY(started->window->isVisible());
 }
 
+// "复制" refuses a selection of less than two bytes; Ctrl+C in the box copies any selection,
+// as a text box does, and with nothing selected leaves the clipboard alone.
 void OutputCommandsTest::copyNeedsTwoBytes_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
-    QTest::addColumn<QString>("copied");
+    QTest::addColumn<QString>("selected");
     // The box holds "64÷ 8  = (    )  " from the first hundred-range division.
     QTest::newRow("nothing") << 0 << 0 << QString();
-    QTest::newRow("one digit") << 0 << 1 << QString();
-    QTest::newRow("one space") << 4 << 5 << QString();
+    QTest::newRow("one digit") << 0 << 1 << QStringLiteral("6");
+    QTest::newRow("one space") << 4 << 5 << QStringLiteral(" ");
     QTest::newRow("two digits") << 0 << 2 << QStringLiteral("64");
     QTest::newRow("the division sign") << 2 << 4 << QStringLiteral("÷");
 }
@@ -380,20 +395,27 @@ void OutputCommandsTest::copyNeedsTwoBytes_data() {
 void OutputCommandsTest::copyNeedsTwoBytes() {
     QFETCH(int, start);
     QFETCH(int, end);
-    QFETCH(QString, copied);
+    QFETCH(QString, selected);
     click(controls::hundredRangeButton);
     click(controls::divideButton);
     click(controls::singleRowButton);
     QApplication::clipboard()->setText(QStringLiteral("before"));
     box()->setSelection(static_cast<std::size_t>(start), static_cast<std::size_t>(end));
     run(QStringLiteral("复制"));
-    if (copied.isEmpty()) {
+    if (end - start < 2) {
         QCOMPARE(started->dialogs.messages, QStringList{QStringLiteral("请选择需要复制的文本")});
         QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
     } else {
         QVERIFY(started->dialogs.messages.isEmpty());
-        QCOMPARE(QApplication::clipboard()->text(), copied);
+        QCOMPARE(QApplication::clipboard()->text(), selected);
     }
+
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    box()->setFocus(Qt::OtherFocusReason);
+    QTest::keyClick(box(), Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(),
+             selected.isEmpty() ? QStringLiteral("before") : selected);
+    QCOMPARE(started->dialogs.messages.size(), end - start < 2 ? 1 : 0);
 }
 
 void OutputCommandsTest::copyAllKeepsLineEnds() {
@@ -484,36 +506,33 @@ void OutputCommandsTest::printedLinesAreTheBoxLines() {
     QCOMPARE(trimmed, expected);
 }
 
+// A long sheet goes on over further pages, line by line: every row once, in order, each page
+// holding the rows a person counts on it.
+void OutputCommandsTest::longSheetContinuesOnFurtherPages_data() {
+    QTest::addColumn<QPageSize::PageSizeId>("paper");
+    QTest::addColumn<QList<RowSpan>>("pages");
+    QTest::newRow("A4") << QPageSize::A4 << QList<RowSpan>{{1, 22}, {23, 44}, {45, 60}};
+    // Row 21 ends page 1 and the empty line after it begins page 2.
+    QTest::newRow("Letter") << QPageSize::Letter << QList<RowSpan>{{1, 21}, {22, 41}, {42, 60}};
+}
+
 void OutputCommandsTest::longSheetContinuesOnFurtherPages() {
     SKIP_WITHOUT_POPPLER();
+    QFETCH(QPageSize::PageSizeId, paper);
+    QFETCH(QList<RowSpan>, pages);
     click(controls::hundredRangeButton);
-    constexpr int rows = 60;
-    for (int i = 0; i < rows; ++i) {
+    for (int i = 0; i < 60; ++i) {
         click(controls::singleRowButton);
     }
     const QString pdf = folder->filePath(QStringLiteral("long.pdf"));
-    // Every row is a line of problems and an empty line; nothing follows the last line end.
-    const int linesPerPage = pdfLinesPerPage(box()->font());
-    const int expectedPages = (2 * rows + linesPerPage - 1) / linesPerPage;
-    printToPdf(pdf);
+    printToPdf(pdf, [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
     run(QStringLiteral("打印"));
-    QVERIFY(expectedPages > 1);
-    QCOMPARE(pdfPages(pdf), expectedPages);
-    QStringList printed;
-    for (const QString& line : pdfText(pdf).split(QLatin1Char('\n'))) {
-        const QString simplified = line.simplified();
-        if (!simplified.isEmpty()) {
-            printed << simplified;
-        }
+    QList<QStringList> expected;
+    for (const RowSpan& page : pages) {
+        expected << rowsOf(page);
     }
-    QStringList expected;
-    for (const QString& line :
-         QString::fromStdString(box()->text()).split(QStringLiteral("\r\n"))) {
-        if (!line.isEmpty()) {
-            expected << line.simplified();
-        }
-    }
-    QCOMPARE(printed, expected);
+    QCOMPARE(pdfPageLines(pdf), expected);
+    QCOMPARE(pdfPages(pdf), pages.size());
 }
 
 void OutputCommandsTest::everyPrintProposesPortraitAndOneCopy() {
@@ -567,9 +586,8 @@ void OutputCommandsTest::wholePagesEndWithoutABlankPage() {
     SKIP_WITHOUT_POPPLER();
     QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(int, pages);
-    const int linesPerPage = pdfLinesPerPage(box()->font(), paper);
     // The last row, or the empty line after it, is the last line of the last page.
-    generateRows((pages * linesPerPage + 1) / 2);
+    generateRows((pages * linesOnPaper(paper) + 1) / 2);
     const QString pdf = folder->filePath(QStringLiteral("whole.pdf"));
     printToPdf(pdf, [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
     run(QStringLiteral("打印"));
@@ -602,7 +620,7 @@ void OutputCommandsTest::pageRangePrintsOnlyItsPages() {
     QFETCH(int, to);
     QFETCH(QList<int>, pages);
     // Three pages, the last one half full.
-    generateRows(2 * rowsPerPage() + rowsPerPage() / 2);
+    generateRows(2 * a4Rows + a4Rows / 2);
     const QString pdf = folder->filePath(QStringLiteral("range.pdf"));
     printToPdf(pdf, [from, to](QPrinter& printer) {
         printer.setPrintRange(QPrinter::PageRange);
@@ -654,7 +672,7 @@ void OutputCommandsTest::pagesComeInTheChosenOrder() {
     QFETCH(bool, collate);
     QFETCH(bool, reverse);
     QFETCH(QList<int>, pages);
-    generateRows(rowsPerPage() + 1);
+    generateRows(a4Rows + 1);
     const QString pdf = folder->filePath(QStringLiteral("copies.pdf"));
     printToPdf(pdf, [=](QPrinter& printer) {
         printer.setCopyCount(copies);

@@ -27,6 +27,9 @@ class ScriptedDialogs : public Dialogs {
 
     std::optional<QString> chooseSavePath(QWidget*, const QString& lastPath) override {
         savePathsOffered << lastPath;
+        if (whileSaveDialogShown) {
+            whileSaveDialogShown();
+        }
         if (saveAnswers.empty()) {
             return std::nullopt;
         }
@@ -49,6 +52,8 @@ class ScriptedDialogs : public Dialogs {
 
     std::deque<std::optional<QString>> saveAnswers;
     QStringList savePathsOffered;
+    // Runs while the save dialog would be open.
+    std::function<void()> whileSaveDialogShown;
 
     bool printAnswer = false;
     int printDialogs = 0;

@@ -21,6 +21,8 @@ class BatchTimer : public QObject {
     int period() const { return period_; }
     void setPeriod(int period);
     bool isRunning() const { return timer_.isActive(); }
+    // Milliseconds until the next tick; -1 while stopped.
+    int remainingTime() const { return timer_.remainingTime(); }
 
   Q_SIGNALS:
     void tick();
