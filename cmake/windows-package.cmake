@@ -51,6 +51,8 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY Zorvanta)
 set(CPACK_PACKAGE_INSTALL_REGISTRY_KEY Zorvanta)
 set(CPACK_STRIP_FILES ON)
 
+# The script is UTF-8 (it has Chinese texts) and carries no byte-order mark.
+set(CPACK_NSIS_EXECUTABLE_PRE_ARGUMENTS "-INPUTCHARSET UTF8")
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/src/window/zorvanta.ico)
 # The installer's script is the project's own (cmake/windows/NSIS.template.in): it installs
 # for the current user without administrator rights.

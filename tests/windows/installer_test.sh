@@ -2,9 +2,12 @@
 # SPDX-FileCopyrightText: 2026 The Zorvanta developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Builds the Windows installer and the portable .zip from a configured build tree, installs
-# the program silently into a fresh Wine prefix as an ordinary user would, starts the
-# installed copy (which must find every DLL and plugin in its own folder), and uninstalls it.
+# Builds the Windows installer and the portable .zip from a configured build tree, and an
+# installer of the same files under an older version number. In a fresh Wine prefix, as an
+# ordinary user would: installs the older build silently, checks that the newer installer
+# refuses and changes nothing while the older program runs, installs the newer build over
+# the older one, starts the installed copy (which must find every DLL and plugin in its own
+# folder), and uninstalls it.
 #   installer_test.sh SESSION BUILD
 set -euo pipefail
 session=$1
@@ -19,6 +22,14 @@ stop_wineserver() { wineserver --kill 2>/dev/null || true; xsession_cleanup; }
 trap stop_wineserver EXIT
 
 cpack --config "$build/CPackConfig.cmake" -B "$xsession_dir/package" >/dev/null
+# The older build also carried a file that the newer one no longer has.
+cat >"$xsession_dir/older-only.cmake" <<'EOF'
+file(WRITE "$ENV{DESTDIR}${CMAKE_INSTALL_PREFIX}/older-only.txt" "a file of the older build\n")
+EOF
+cpack --config "$build/CPackConfig.cmake" -G NSIS -B "$xsession_dir/older" \
+  -D CPACK_PACKAGE_VERSION=0.9.0 -D CPACK_PACKAGE_FILE_NAME=zorvanta-0.9.0-win64 \
+  -D CPACK_INSTALL_SCRIPTS="$xsession_dir/older-only.cmake" >/dev/null
+older=$xsession_dir/older/zorvanta-0.9.0-win64.exe
 installer=$(ls "$xsession_dir"/package/zorvanta-*-win64.exe)
 zip=$(ls "$xsession_dir"/package/zorvanta-*-win64.zip)
 echo "$(basename "$installer"): $(stat -c %s "$installer") bytes; $(basename "$zip"): $(stat -c %s "$zip") bytes"
@@ -31,19 +42,58 @@ grep -aq 'requestedExecutionLevel level="asInvoker"' "$installer" ||
 # Wine's desktop process takes the display it is started with: the X server comes first.
 start_xserver
 prepare_wine_prefix
-wine "$installer" /S
-wineserver --wait
 local_app_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")
 start_menu=$(winepath -u "$(wine cmd /c echo %APPDATA% | tr -d '\r')")/Microsoft/Windows/Start\ Menu/Programs
 installed="$local_app_data/Programs/Zorvanta"
+uninstall_list='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall'
+uninstall_key="$uninstall_list\Zorvanta"
+
+installed_version() {
+  wine reg query "$uninstall_key" /v DisplayVersion 2>/dev/null | tr -d '\r' |
+    awk '$1 == "DisplayVersion" {print $3}'
+}
+# Every installed file with its checksum, the uninstaller aside.
+installed_files() { (cd "$installed" && find . -type f ! -name Uninstall.exe -exec sha256sum {} + | sort -k2); }
+# Every file below a folder with its size alone: stripping stamps every DLL and program with the time of each package's build.
+file_sizes() { (cd "$1" && find . -type f ! -name Uninstall.exe -printf '%s %p\n' | sort -k2); }
+
+wine "$older" /S
+wineserver --wait
+[ "$(installed_version)" = 0.9.0 ] || fail "the older build did not install"
+[ -f "$installed/older-only.txt" ] || fail "the older build came without its own file"
+# A file that the older build had in another form.
+echo "older" >>"$installed/licenses/zorvanta.txt"
+
+# While the older program runs, the newer installer says so (silently: through its exit
+# code) and replaces nothing.
+start_program env -u LC_ALL wine "$(winepath -w "$installed/zorvanta.exe")"
+files_before=$(installed_files)
+status=0
+wine "$installer" /S || status=$?
+[ "$status" = 2 ] || fail "the installer did not refuse while the program ran (exit code $status)"
+[ "$(installed_files)" = "$files_before" ] || fail "the refused installer changed installed files"
+[ "$(installed_version)" = 0.9.0 ] || fail "the refused installer changed the uninstall entry"
+key_in_window Escape
+wait_for_exit
+echo "while the older program ran, the installer refused with exit code 2 and changed nothing"
+
+# The newer build over the older one: the new files, one entry, a working shortcut.
+wine "$installer" /S
+wineserver --wait
 [ -f "$installed/zorvanta.exe" ] || fail "nothing installed in $installed"
+[ "$(installed_version)" = 1.0.0 ] || fail "the uninstall entry names version $(installed_version)"
+entries=$(wine reg query "$uninstall_list" 2>/dev/null | tr -d '\r' | grep -ci 'zorvanta' || true)
+[ "$entries" = 1 ] || fail "$entries entries in the list of programs"
 [ -f "$start_menu/Zorvanta.lnk" ] || fail "no Start-menu shortcut"
-uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Zorvanta'
+strings -a -el "$start_menu/Zorvanta.lnk" | grep -qiF "$(winepath -w "$installed/zorvanta.exe")" ||
+  strings -a "$start_menu/Zorvanta.lnk" | grep -qiF "$(winepath -w "$installed/zorvanta.exe")" ||
+  fail "the shortcut does not lead to the installed program"
 wine reg query "$uninstall_key" /v UninstallString >/dev/null || fail "no uninstaller registered"
-diff <(cd "$installed" && find . -type f ! -name Uninstall.exe | sort) \
-  <(unzip -Z1 "$zip" | grep -v '/$' | sed 's|^[^/]*/|./|' | sort) ||
-  fail "the .zip does not hold the installed files"
-echo "installed $(find "$installed" -type f | wc -l) files into $installed"
+mkdir "$xsession_dir/unzipped"
+unzip -q "$zip" -d "$xsession_dir/unzipped"
+diff <(file_sizes "$installed") <(file_sizes "$(echo "$xsession_dir"/unzipped/*)") ||
+  fail "the installed files are not the newer build's (those of its .zip)"
+echo "installed $(find "$installed" -type f | wc -l) files of version 1.0.0 over 0.9.0 into $installed"
 
 start_program env -u LC_ALL wine "$(winepath -w "$installed/zorvanta.exe")"
 [ "$(xdotool getwindowname "$window")" = Zorvanta ] || fail "caption"
@@ -51,10 +101,11 @@ key_in_window Escape
 wait_for_exit
 echo "the installed program started and ended with exit code 0"
 
-# Without _?= the uninstaller copies itself away and returns at once.
-wine "$installed/Uninstall.exe" /S "_?=$(winepath -w "$installed")"
+# As the list of programs runs it: the uninstaller copies itself away, returns at once and
+# removes everything, itself and the folder included, from the copy.
+wine "$installed/Uninstall.exe" /S
 wineserver --wait
-[ ! -e "$installed/zorvanta.exe" ] || fail "the uninstaller left the program behind"
+[ ! -e "$installed" ] || fail "the uninstaller left $(find "$installed" | head -n 3 | tr '\n' ' ')behind"
 [ ! -e "$start_menu/Zorvanta.lnk" ] || fail "the uninstaller left the shortcut behind"
 ! wine reg query "$uninstall_key" >/dev/null 2>&1 || fail "the uninstaller left its key behind"
 echo "uninstalled"
