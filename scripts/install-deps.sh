@@ -13,7 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth x11-utils xdotool imagemagick openbox wmctrl
   fonts-noto-cjk poppler-utils
-  desktop-file-utils appstream dpkg-dev procps lintian reuse
+  desktop-file-utils appstream dpkg-dev procps lintian reuse git
   cups-daemon cups-client cups-filters printer-driver-cups-pdf
   weston qt6-wayland
   qt6-translations-l10n

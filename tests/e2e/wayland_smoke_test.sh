@@ -42,6 +42,10 @@ WAYLAND_DISPLAY=$socket QT_QPA_PLATFORM=wayland WAYLAND_DEBUG=client LANG=C.UTF-
   "$program" 2>"$work/protocol" &
 program_pid=$!
 
+# The client's log with every object written interface@id: libwayland 1.23 and later write
+# interface#id.
+protocol() { sed -E 's/([a-z0-9_]+)#([0-9]+)/\1@\2/g' "$work/protocol"; }
+
 # Drawn: the surface of the program's top-level window has been committed with a buffer
 # attached, and the compositor has answered the frame callback requested with that commit,
 # which it does once it has put the new content on its output.
@@ -61,14 +65,14 @@ drawn() {
     toplevel != "" && index($0, "-> " toplevel ".attach(wl_buffer@") { attached = callback }
     attached != "" && index($0, " " attached ".done(") { found = 1; exit }
     END { exit !found }
-  ' "$work/protocol"
+  ' <(protocol)
 }
 drawn_or_gone() { drawn || ! kill -0 "$program_pid" 2>/dev/null; }
 wait_until drawn_or_gone || true
 drawn || { tail -n 20 "$work/protocol" >&2; fail "the program drew no window"; }
 echo "the program's window is drawn"
 
-app_id=$(sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' "$work/protocol" | head -n 1)
+app_id=$(protocol | sed -n 's/.*xdg_toplevel@[0-9]*\.set_app_id("\(.*\)")$/\1/p' | head -n 1)
 echo "app id: $app_id"
 [ "$app_id" = "$(basename "$desktop_file" .desktop)" ] || fail "the app id is not the desktop entry's"
 

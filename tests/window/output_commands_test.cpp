@@ -225,6 +225,11 @@ void OutputCommandsTest::menuItemRunsWithEitherButton_data() {
 }
 
 void OutputCommandsTest::menuItemRunsWithEitherButton() {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    QSKIP(
+        "from Qt 6.8 on, the offscreen platform closes the menu on a press made by QTest "
+        "inside it; tests/e2e/menu_mouse_test.sh clicks the items in a real X server");
+#endif
     QFETCH(Qt::MouseButton, button);
     generateFirstRow();
     box()->setFocus();

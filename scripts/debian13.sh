@@ -1,0 +1,41 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Zorvanta on Debian 13 (Qt 6.8), from this tree on Debian 12: makes a Debian 13 root once
+# with debootstrap and caches it outside the tree; then, in a clean copy of the tree inside
+# that root, runs the README's test command (which installs there what is missing), and
+# installs and starts there the Debian package built on this machine. The cached root is only
+# read: each pass's changes are thrown away with it.
+#   scripts/debian13.sh            all of it
+#   scripts/debian13.sh --cached   only with the root already in the cache; without it, says
+#                                  so and stops (as CI does: it never makes the root)
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$here/scripts/debian13/root.sh"
+
+if ! debian13_cached; then
+  if [ "${1:-}" = --cached ]; then
+    echo "Debian 13 pass skipped: no Debian 13 root in $(debian13_root); scripts/debian13.sh makes it and runs the pass."
+    exit 0
+  fi
+  "$here/scripts/install-deps.sh" debootstrap
+  make_debian13_root
+fi
+echo "Debian 13 pass in $(debian13_root)"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+# A clean copy of the tree: its commits, and what is not yet committed in the files it tracks.
+git clone --quiet "$here" "$work/zorvanta"
+git -C "$here" diff HEAD --binary | git -C "$work/zorvanta" apply --allow-empty
+
+# Debian 12's package, and the generator whose sheets its program must save byte for byte.
+"$here/scripts/build.sh"
+debian12="$work/zorvanta/build/debian12"
+(cd "$here/build/default" && cpack -B "$debian12" >/dev/null)
+cp "$here/build/default/tests/e2e/sheet_script" "$debian12/"
+
+in_debian13_root "$(debian13_root)" "$work/zorvanta" --overlay "$work/changes" -- /bin/sh -c \
+  'scripts/test.sh && tests/package/deb_install_test.sh build/debian12/zorvanta_*.deb build/debian12/sheet_script'

@@ -1,0 +1,77 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# A Debian 13 root, made with debootstrap from the package source this machine's apt uses and
+# cached outside the source tree. Source this file; it defines debian13_root, debian13_cached,
+# make_debian13_root and in_debian13_root.
+
+debian13_suite=trixie
+debian13_variant=minbase
+# The machine's own deb822 entries, from which the root's are derived.
+debian13_host_sources=/etc/apt/sources.list.d/debian.sources
+debian13_here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+
+# The root's apt sources: the machine's entries, with this machine's release replaced by
+# Debian 13 in every suite (so "bookworm-security" becomes "trixie-security").
+debian13_sources() {
+  if [ ! -f "$debian13_host_sources" ]; then
+    echo "No $debian13_host_sources to derive Debian 13's package source from." >&2
+    return 1
+  fi
+  local release
+  release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  sed -E "/^Suites:/ s/\<$release\>/$debian13_suite/g" "$debian13_host_sources"
+}
+
+# The archive debootstrap fetches from: the first URI of the machine's entry for its release.
+debian13_mirror() {
+  debian13_sources | awk -v suite="$debian13_suite" '
+    /^URIs:/ { uri = $2 }
+    /^Suites:/ { for (i = 2; i <= NF; i++) if ($i == suite) { print uri; exit } }
+    /^$/ { uri = "" }'
+}
+
+# The cache folder for this release and package source (whether or not it is made yet).
+debian13_root() {
+  local key
+  key=$( { printf '%s\n' "$debian13_suite" "$debian13_variant"; debian13_sources; } |
+    sha256sum | cut -c1-12)
+  echo "${XDG_CACHE_HOME:-$HOME/.cache}/zorvanta/debian13-$key"
+}
+
+# True when a finished root is in the cache.
+debian13_cached() { [ -f "$(debian13_root)/.complete" ]; }
+
+# in_debian13_root ROOT TREE [--overlay CHANGES] -- COMMAND...: runs COMMAND as root inside
+# ROOT, in the folder /zorvanta, which is TREE. It runs in mount and PID namespaces of its own,
+# with its own /proc, /tmp (a tmpfs), /dev/shm and /dev/pts, and the machine's /dev and /sys;
+# ending it ends every process it started and undoes every mount. With --overlay the root
+# itself is left as it is: what COMMAND changes goes to the folder CHANGES.
+in_debian13_root() {
+  nice unshare --mount --pid --fork --propagation private -- \
+    "$debian13_here/scripts/debian13/enter.sh" "$@"
+}
+
+# Makes the root in the cache: debootstrap, the derived apt sources, then the project's
+# install script run inside it, so that the packages the suite needs are already there.
+# Any failure stops it, leaves the work folder and marks nothing as cached.
+make_debian13_root() (
+  set -euo pipefail
+  local root work mirror
+  root=$(debian13_root)
+  work="${root}.work"
+  mirror=$(debian13_mirror)
+  [ -n "$mirror" ] || { echo "No archive for $debian13_suite in $debian13_host_sources." >&2; return 1; }
+  rm -rf "$work" "$root"
+  mkdir -p "$work"
+  echo "Making a Debian 13 root in $root from $mirror"
+  nice debootstrap --variant="$debian13_variant" "$debian13_suite" "$work/root" "$mirror" \
+    >"$work/debootstrap.log"
+  rm -f "$work/root/etc/apt/sources.list"
+  debian13_sources >"$work/root/etc/apt/sources.list.d/debian.sources"
+  in_debian13_root "$work/root" "$debian13_here" -- /bin/sh -c \
+    'scripts/install-deps.sh && apt-get clean'
+  mv "$work/root" "$root"
+  rm -rf "$work"
+  touch "$root/.complete"
+)
