@@ -2,14 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The environment every Windows program of the tests runs in: a quiet Wine that asks nothing
-# (no Mono or Gecko installers). Source it after setting WINEPREFIX.
+# (no Mono or Gecko installers) and starts no debugger when a program crashes: Wine's
+# debugger prints a backtrace and then ends the crashed program with exit code 0, which
+# would count a crashed test as passed. Source it after setting WINEPREFIX.
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 
 # prepare_wine_prefix: a new prefix at $WINEPREFIX whose fonts stand in for the Windows ones
 # the program asks for: SimSun and its kin become Noto's monospaced CJK font, whose digits are
 # half a character wide as in SimSun; the other Chinese UI fonts become Noto Sans CJK.
 prepare_wine_prefix() {
+  wineserver --kill 2>/dev/null || true
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
   wineboot --init >/dev/null 2>&1
@@ -27,3 +30,26 @@ prepare_wine_prefix() {
   wine regedit /S "$(winepath -w "$reg")" >/dev/null 2>&1
   wineserver --wait
 }
+
+# wineserver_running: a wineserver serves $WINEPREFIX. Its socket is in a folder named after
+# the prefix's device and inode, inside a private folder of Wine's under /tmp.
+wineserver_running() {
+  local device inode folder
+  read -r device inode < <(stat -c '%d %i' "$WINEPREFIX")
+  folder=$(printf 'server-%x-%x' "$device" "$inode")
+  compgen -G "/tmp/wine-*/$folder/socket" >/dev/null || [ -S "/tmp/.wine-$(id -u)/$folder/socket" ]
+}
+
+# start_wineserver: a wineserver for $WINEPREFIX that stays until it is stopped
+# (wineserver --kill), with none of the caller's output open. Without it, each test program
+# starts a server of its own, which holds the test's output open for three seconds after the
+# program has ended and is stopping while the next test starts. Returns once a program has
+# run in the prefix.
+start_wineserver() {
+  wineserver --persistent </dev/null >"$WINEPREFIX/wineserver.log" 2>&1
+  wine cmd /c exit 0 </dev/null >/dev/null 2>&1 || return 1
+  touch "$WINEPREFIX/.ready"
+}
+
+# prefix_ready: the prefix is made and its wineserver runs.
+prefix_ready() { [ -f "$WINEPREFIX/.ready" ] && wineserver_running; }
