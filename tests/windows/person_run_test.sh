@@ -16,6 +16,8 @@ sheet_script=$3
 here=$(dirname "$0")
 source "$session"
 source "$here/../lib/xsession.sh"
+use_private_prefix "$xsession_dir/prefix"
+trap 'stop_wineserver; xsession_cleanup' EXIT
 source "$here/../e2e/form_points.sh"
 source "$here/../e2e/sheet_actions.sh"
 source "$here/../e2e/person_scenarios.sh"

@@ -9,8 +9,9 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 
 # prepare_wine_prefix: a new prefix at $WINEPREFIX whose fonts stand in for the Windows ones
-# the program asks for: SimSun and its kin become Noto's monospaced CJK font, whose digits are
-# half a character wide as in SimSun; the other Chinese UI fonts become Noto Sans CJK.
+# the program asks for: SimSun and its kin become WenQuanYi Zen Hei Mono, a TrueType face
+# whose digits are half a character wide as in SimSun (Wine prints a CFF face such as Noto's
+# as blank pages); the other Chinese UI fonts become Noto Sans CJK.
 prepare_wine_prefix() {
   wineserver --kill 2>/dev/null || true
   rm -rf "$WINEPREFIX"
@@ -21,7 +22,7 @@ prepare_wine_prefix() {
     printf 'Windows Registry Editor Version 5.00\r\n\r\n'
     printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
     for face in SimSun NSimSun 宋体 新宋体; do
-      printf '"%s"="Noto Sans Mono CJK SC"\r\n' "$face"
+      printf '"%s"="WenQuanYi Zen Hei Mono"\r\n' "$face"
     done
     for face in "Microsoft YaHei" "Microsoft YaHei UI" SimHei 微软雅黑 黑体; do
       printf '"%s"="Noto Sans CJK SC"\r\n' "$face"
@@ -53,3 +54,14 @@ start_wineserver() {
 
 # prefix_ready: the prefix is made and its wineserver runs.
 prefix_ready() { [ -f "$WINEPREFIX/.ready" ] && wineserver_running; }
+
+# use_private_prefix FOLDER: moves the caller to a copy of the run's prepared prefix in FOLDER,
+# served by a wineserver of its own from the caller's first program on. Wine's desktop
+# process keeps the X display it started with for as long as its wineserver runs: a test
+# with an X server of its own needs a wineserver of its own. Stop it with stop_wineserver.
+use_private_prefix() {
+  cp -a "$WINEPREFIX" "$1"
+  export WINEPREFIX=$1
+}
+
+stop_wineserver() { wineserver --kill 2>/dev/null || true; }
