@@ -65,3 +65,16 @@ use_private_prefix() {
 }
 
 stop_wineserver() { wineserver --kill 2>/dev/null || true; }
+
+# make_locales FOLDER: the locales zh_CN.UTF-8 and en_US.UTF-8, built into FOLDER for a Wine
+# program's LOCPATH. Wine takes a program's ANSI code page from its locale (zh_CN: 936,
+# en_US: 1252), and reads the machine's file names as UTF-8, only where that locale exists;
+# elsewhere it falls back to 1252 and finds no file with a Chinese name.
+make_locales() {
+  local locale
+  mkdir -p "$1"
+  for locale in zh_CN en_US; do
+    localedef -i "$locale" -f UTF-8 "$1/$locale.UTF-8" 2>/dev/null || [ -d "$1/$locale.UTF-8" ] ||
+      fail "cannot build the locale $locale.UTF-8"
+  done
+}
