@@ -140,6 +140,7 @@ class OutputCommandsTest : public QObject {
     void wholePagesEndWithoutABlankPage();
     void pageRangePrintsOnlyItsPages_data();
     void pageRangePrintsOnlyItsPages();
+    void everyPrintProposesAllPages_data();
     void everyPrintProposesAllPages();
     void pagesComeInTheChosenOrder_data();
     void pagesComeInTheChosenOrder();
@@ -641,8 +642,19 @@ void OutputCommandsTest::pageRangePrintsOnlyItsPages() {
     QVERIFY(started->dialogs.messages.isEmpty());
 }
 
+// The dialog opens on the whole sheet, with the range offered from 1 to the sheet's last
+// page, whatever was chosen the time before.
+void OutputCommandsTest::everyPrintProposesAllPages_data() {
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<QString>("offeredRange");
+    QTest::newRow("one row") << 1 << QStringLiteral("1");
+    QTest::newRow("two and a half pages") << 2 * a4Rows + a4Rows / 2 << QStringLiteral("1-3");
+}
+
 void OutputCommandsTest::everyPrintProposesAllPages() {
-    generateFirstRow();
+    QFETCH(int, rows);
+    QFETCH(QString, offeredRange);
+    generateRows(rows);
     QList<QPrinter::PrintRange> proposedRanges;
     QStringList proposedPages;
     printToPdf(folder->filePath(QStringLiteral("first.pdf")), [&](QPrinter& printer) {
@@ -654,7 +666,7 @@ void OutputCommandsTest::everyPrintProposesAllPages() {
     run(QStringLiteral("打印"));
     run(QStringLiteral("打印"));
     QCOMPARE(proposedRanges, QList({QPrinter::AllPages, QPrinter::AllPages}));
-    QCOMPARE(proposedPages, QStringList({QString(), QString()}));
+    QCOMPARE(proposedPages, QStringList({offeredRange, offeredRange}));
 }
 
 // Printing to a file, the program makes the copies itself, collated or not as the dialog

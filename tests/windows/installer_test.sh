@@ -18,8 +18,7 @@ export LC_ALL=C.UTF-8
 # The installed program must not borrow DLLs from the build machine's folders.
 unset WINEPATH
 export WINEPREFIX="$xsession_dir/prefix"
-stop_wineserver() { wineserver --kill 2>/dev/null || true; xsession_cleanup; }
-trap stop_wineserver EXIT
+trap 'stop_wineserver; xsession_cleanup' EXIT
 
 cpack --config "$build/CPackConfig.cmake" -B "$xsession_dir/package" >/dev/null
 # The older build also carried a file that the newer one no longer has.

@@ -16,10 +16,13 @@ sheet_script=$3
 here=$(dirname "$0")
 source "$session"
 source "$here/../lib/xsession.sh"
+use_private_prefix "$xsession_dir/prefix"
+trap 'stop_wineserver; xsession_cleanup' EXIT
 source "$here/../e2e/form_points.sh"
 source "$here/../e2e/sheet_actions.sh"
 source "$here/../e2e/person_scenarios.sh"
-# xdotool needs a locale that exists; Wine takes its code page from LANG alone.
+# xdotool needs a locale that exists; each Wine program runs in a locale of the test's own
+# (make_locales), whose ANSI code page Wine takes.
 export LC_ALL=C.UTF-8
 typed_path_prefix=Z:
 
@@ -33,10 +36,11 @@ expect_generator_sheet() {
 }
 
 start_xserver wm
+make_locales "$xsession_dir/locales"
 
 for lang in zh_CN.UTF-8 en_US.UTF-8; do
   echo "LANG=$lang: a division row and three mixed problems in the hundred range"
-  start_program env -u LC_ALL LANG="$lang" wine "$program"
+  start_program env -u LC_ALL LOCPATH="$xsession_dir/locales" LANG="$lang" wine "$program"
   play_division_and_mixed
   save_as "$xsession_dir/first-$lang.txt"
   expect_generator_sheet "$xsession_dir/first-$lang.txt" "${division_and_mixed_commands[@]}"
@@ -44,7 +48,7 @@ for lang in zh_CN.UTF-8 en_US.UTF-8; do
   wait_for_exit
 
   echo "LANG=$lang: a batch of three rows typed into the count field"
-  start_program env -u LC_ALL LANG="$lang" wine "$program"
+  start_program env -u LC_ALL LOCPATH="$xsession_dir/locales" LANG="$lang" wine "$program"
   play_batch_of_three_rows
   save_until_size "$xsession_dir/second-$lang.txt" $batch_of_three_rows_bytes
   expect_generator_sheet "$xsession_dir/second-$lang.txt" "${batch_of_three_rows_commands[@]}"

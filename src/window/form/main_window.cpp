@@ -238,10 +238,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 // Escape, pressed with no modifier in any control, closes the window; no control claims the
 // key for itself. Only a fresh press counts: holding Escape to dismiss a message box must not
-// go on, by key repeat, to close the window and lose the sheet. Besides the repeats the
-// system marks, a press that comes at the very moment of the previous release is a repeat
-// too: that is how the X server repeats a held key. A moment of 0 means no time at all
-// (synthetic presses from input bridges and test tools carry it), so it never marks a repeat.
+// go on, by key repeat, to close the window and lose the sheet.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     const bool escape = event->key() == Qt::Key_Escape &&
                         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -249,12 +246,29 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    const bool sameMomentAsRelease =
-        event->timestamp() != 0 && event->timestamp() == lastEscapeRelease_;
-    const bool repeated = event->isAutoRepeat() || sameMomentAsRelease;
-    if (!repeated) {
+    if (!isEscapeRepeat(*event)) {
         close();
     }
+}
+
+// Where the platform's own message tells whether the key was already down, that decides
+// (Windows: after Qt's own modal windows are closed with Escape, Qt marks the next fresh press
+// as an auto-repeat). Otherwise a press is a repeat if Qt marks it so, or if it comes at the
+// very moment of the previous release: that is how the X server repeats a held key. A moment
+// of 0 means no time at all (synthetic presses from input bridges and test tools carry it),
+// so it never marks a repeat.
+bool MainWindow::isEscapeRepeat(const QKeyEvent& press) const {
+    switch (escapeDowns_.downBehind(press)) {
+        case EscapeDown::Fresh:
+            return false;
+        case EscapeDown::Held:
+            return true;
+        case EscapeDown::Unreported:
+            break;
+    }
+    const bool sameMomentAsRelease =
+        press.timestamp() != 0 && press.timestamp() == lastEscapeRelease_;
+    return press.isAutoRepeat() || sameMomentAsRelease;
 }
 
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {

@@ -14,6 +14,7 @@
 #include "problems/output_sink.h"
 #include "problems/pad_texts.h"
 #include "problems/problem_generator.h"
+#include "window/platform/escape_downs.h"
 
 class QGroupBox;
 class QLabel;
@@ -60,6 +61,8 @@ class MainWindow : public QWidget, public OperationChecks, public OutputSink {
     bool focusNextPrevChild(bool next) override;
 
   private:
+    bool isEscapeRepeat(const QKeyEvent& press) const;
+
     void createOperationChoice();
     void createRangeChoice();
     void createCommandButtons();
@@ -110,6 +113,7 @@ class MainWindow : public QWidget, public OperationChecks, public OutputSink {
     QString lastSavePath_;
     // When Escape was last released, to tell the X server's repeats from a fresh press.
     quint64 lastEscapeRelease_ = 0;
+    EscapeDowns escapeDowns_;
 };
 
 }  // namespace zorvanta

@@ -63,6 +63,18 @@ LineLayout lineLayout(QPrinter& printer) {
     return layout;
 }
 
+// The number of the sheet's last page on the printer as it is set up, at least 1.
+int lastSheetPage(QPrinter& printer, const QString& text) {
+    const qsizetype pages =
+        sheetPages(sheetLines(text), lineLayout(printer).linesPerPage, QPageRanges()).size();
+    return static_cast<int>(std::max<qsizetype>(pages, 1));
+}
+
+// The pages the dialog chose: a range only when it chose one.
+QPageRanges chosenPages(const QPrinter& printer) {
+    return printer.printRange() == QPrinter::PageRange ? printer.pageRanges() : QPageRanges();
+}
+
 qsizetype lineCount(const QList<QStringList>& pages, const QList<qsizetype>& order) {
     qsizetype count = 0;
     for (const qsizetype page : order) {
@@ -107,7 +119,8 @@ bool SheetPrinter::print(QWidget* owner, Dialogs& dialogs,
     printer.setPageSize(QPageSize(QPageSize::A4));
     printer.setPageOrientation(QPageLayout::Portrait);
     printer.setPrintRange(QPrinter::AllPages);
-    printer.setPageRanges(QPageRanges());
+    // The range the dialog offers: the sheet's pages, from 1 to its last.
+    printer.setFromTo(1, lastSheetPage(printer, readText()));
     printer.setCopyCount(1);
     const bool confirmed = dialogs.confirmPrint(owner, printer);
     const int copies = std::max(printer.copyCount(), 1);
@@ -121,7 +134,7 @@ bool SheetPrinter::print(QWidget* owner, Dialogs& dialogs,
     // Pages are counted over the whole sheet; only those in the chosen range are printed, in
     // the chosen order (the dialog leaves both to the program).
     QList<QStringList> pages =
-        sheetPages(sheetLines(readText()), layout.linesPerPage, printer.pageRanges());
+        sheetPages(sheetLines(readText()), layout.linesPerPage, chosenPages(printer));
     if (printer.pageOrder() == QPrinter::LastPageFirst) {
         std::reverse(pages.begin(), pages.end());
     }

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "window/platform/escape_downs.h"
+
+#include <windows.h>
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
+#include <QKeyEvent>
+
+namespace zorvanta {
+
+namespace {
+
+constexpr LPARAM previousKeyStateBit = LPARAM(1) << 30;
+
+}  // namespace
+
+// Keeps what the last WM_KEYDOWN of Escape said. Qt hands the program the key events it makes
+// of a message before it takes the next one, so that message is the one behind a press that
+// carries Escape's virtual key; a press without it was made by no message.
+class EscapeDowns::Watch : public QAbstractNativeEventFilter {
+  public:
+    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
+        if (eventType != "windows_generic_MSG") {
+            return false;
+        }
+        const auto* msg = static_cast<const MSG*>(message);
+        if (msg->message == WM_KEYDOWN && msg->wParam == VK_ESCAPE) {
+            seen_ = true;
+            held_ = (msg->lParam & previousKeyStateBit) != 0;
+        }
+        return false;
+    }
+
+    EscapeDown downBehind(const QKeyEvent& press) const {
+        if (!seen_ || press.nativeVirtualKey() != VK_ESCAPE) {
+            return EscapeDown::Unreported;
+        }
+        return held_ ? EscapeDown::Held : EscapeDown::Fresh;
+    }
+
+  private:
+    bool seen_ = false;
+    bool held_ = false;
+};
+
+EscapeDowns::EscapeDowns() : watch_(std::make_unique<Watch>()) {
+    QCoreApplication::instance()->installNativeEventFilter(watch_.get());
+}
+
+EscapeDowns::~EscapeDowns() {
+    QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
+}
+
+EscapeDown EscapeDowns::downBehind(const QKeyEvent& press) const {
+    return watch_->downBehind(press);
+}
+
+}  // namespace zorvanta
