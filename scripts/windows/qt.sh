@@ -40,14 +40,17 @@ qt_windows_prefix() {
 qt_windows_cached() { [ -f "$(qt_windows_prefix)/.complete" ]; }
 
 # Makes Debian's source packages reachable: a deb-src twin of the machine's own deb822 entry.
+# The package lists are read again every time, so that a run whose update failed (another apt
+# holding the lock) is mended by the next.
 enable_debian_sources() {
   local own=/etc/apt/sources.list.d/debian.sources twin=/etc/apt/sources.list.d/zorvanta-deb-src.sources
-  [ -f "$twin" ] && return 0
-  if [ ! -f "$own" ]; then
-    echo "No $own to derive a deb-src entry from: enable Debian's source packages for apt." >&2
-    return 1
+  if [ ! -f "$twin" ]; then
+    if [ ! -f "$own" ]; then
+      echo "No $own to derive a deb-src entry from: enable Debian's source packages for apt." >&2
+      return 1
+    fi
+    sed 's/^Types:.*/Types: deb-src/' "$own" >"$twin"
   fi
-  sed 's/^Types:.*/Types: deb-src/' "$own" >"$twin"
   apt-get update -qq
 }
 
