@@ -14,7 +14,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$here/scripts/windows/qt.sh"
 
 "$here/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip dpkg-dev \
-  fonts-wqy-zenhei locales
+  fonts-wqy-zenhei locales xinput
 
 if ! qt_windows_cached; then
   if [ "${1:-}" = --cached ]; then

@@ -61,11 +61,16 @@ done
 echo "Escape held down in a message box answers it and leaves the main window open"
 start_program wine "$program"
 open_message_box
-# The X server repeats a held key after 660 ms. Holding it is the action, not a wait.
+# Escape is held until the box has gone and the X server has repeated the key at least ten
+# times: xinput reports every key event, each repeat flagged, on the master and the slave
+# keyboard alike.
+xinput test-xi2 --root >"$xsession_dir/key-events" 2>&1 &
+xsession_pids+=($!)
+repeated_ten_times() { [ "$(grep -c 'flags: repeat' "$xsession_dir/key-events")" -ge 20 ]; }
 xdotool keydown Escape
-sleep 1.5
-xdotool keyup Escape
 wait_until is_gone "$box" || fail "the box is still open"
+wait_until repeated_ten_times || fail "the X server did not repeat the held Escape"
+xdotool keyup Escape
 # A double click on the background maximises the main window once the program has handled
 # every repeat before it; a window they closed never maximises.
 xdotool mousemove $((origin_x + 550)) $((origin_y + 50)) click --repeat 2 --delay 50 1
