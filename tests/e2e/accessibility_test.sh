@@ -56,8 +56,7 @@ for key in shift+F10 Menu; do
   inode=$(stat -c %i "$xsession_dir/sheet.txt")
   click $output_box_x $output_box_y
   menu_by_keyboard "$key"
-  save_dialog=$(wait_for_window '^另存为$') || fail "no save dialog"
-  wait_for_focus "$save_dialog"
+  wait_for_save_dialog
   xdotool key Return
   confirm_replace
   wait_until saved_anew "$xsession_dir/sheet.txt" "$inode" || fail "nothing saved"

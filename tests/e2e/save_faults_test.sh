@@ -102,12 +102,7 @@ rm -rf "$work/gone"
 # and stays open, and nothing is written.
 open_save_dialog
 xdotool key Return
-wait_for_windows '^另存为$' 2 || fail "no warning that the folder is gone"
-warning=$(windows '^另存为$' | grep -vx "$save_dialog" | head -n 1)
-wait_for_focus "$warning"
-xdotool key Return
-wait_until is_gone "$warning" || fail "the warning stays open"
-is_visible "$save_dialog" || fail "the dialog accepted a path whose folder is gone"
+answer_refusal
 focus "$save_dialog"
 xdotool key Escape
 wait_until is_gone "$save_dialog" || fail "the dialog stays open"

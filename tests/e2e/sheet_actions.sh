@@ -30,28 +30,59 @@ choose_menu_item() {
   wait_until is_gone "$menu" || fail "the menu stayed open"
 }
 
-# open_save_dialog: chooses "保存" and waits for the save dialog; sets save_dialog.
-open_save_dialog() {
-  choose_menu_item 保存
-  save_dialog=$(wait_for_window '^另存为$') || fail "no save dialog"
-  wait_for_focus "$save_dialog"
+# The save dialog is found by its title, which its questions and warnings share: Qt's dialog
+# is "另存为". A test of the system's dialog sets save_dialog_title and typed_path for it.
+save_dialog_title='^另存为$'
+
+# typed_path PATH: PATH as it is typed into the save dialog.
+typed_path() { printf '%s' "$1"; }
+
+# focused_window NAME: prints the program's window named NAME if it has the keyboard focus.
+focused_window() {
+  local id
+  id=$(xdotool getwindowfocus 2>/dev/null) && windows "$1" | grep -x "$id"
 }
 
+# wait_for_save_dialog: waits for the save dialog to take the keyboard focus; sets save_dialog.
+wait_for_save_dialog() {
+  save_dialog=$(wait_until focused_window "$save_dialog_title") || fail "no save dialog"
+}
+
+# open_save_dialog: chooses "保存" and waits for the save dialog.
+open_save_dialog() {
+  choose_menu_item 保存
+  wait_for_save_dialog
+}
+
+# clear_file_name: empties the save dialog's file name field, which has the keyboard focus.
+clear_file_name() { xdotool key End shift+Home BackSpace; }
+
 # type_path PATH: types PATH as the file name into a save dialog opened without one, and
-# confirms it. A program under Wine sees the machine's / as drive Z:, which the test sets as
-# typed_path_prefix.
+# confirms it.
 type_path() {
-  xdotool type --delay 15 "${typed_path_prefix:-}$1"
+  xdotool type --delay 15 "$(typed_path "$1")"
   xdotool key Return
 }
 
+# dialog_question: waits for a question or warning of the save dialog to take the keyboard
+# focus and prints its id.
+focused_question() { focused_window "$save_dialog_title" | grep -vx "$save_dialog"; }
+dialog_question() { wait_until focused_question; }
+
 # confirm_replace: answers yes when the save dialog asks before replacing a file.
 confirm_replace() {
-  wait_for_windows '^另存为$' 2 || fail "no question before replacing the file"
-  local question
-  question=$(windows '^另存为$' | grep -vx "$save_dialog" | head -n 1)
-  wait_for_focus "$question"
+  dialog_question >/dev/null || fail "no question before replacing the file"
   xdotool key alt+y
+}
+
+# answer_refusal: the save dialog refuses the path it was given with a warning; answers the
+# warning and checks that the dialog stays open.
+answer_refusal() {
+  local warning
+  warning=$(dialog_question) || fail "no warning from the save dialog"
+  xdotool key Return
+  wait_until is_gone "$warning" || fail "the warning stays open"
+  is_visible "$save_dialog" || fail "the save dialog accepted the path"
 }
 
 # save_as PATH: saves the sheet as PATH, a file that does not exist yet.

@@ -11,13 +11,7 @@ set -euo pipefail
 session=$1
 program=$2
 here=$(dirname "$0")
-source "$session"
-source "$here/../lib/xsession.sh"
-use_private_prefix "$xsession_dir/prefix"
-trap 'stop_wineserver; xsession_cleanup' EXIT
-source "$here/../e2e/form_points.sh"
-source "$here/../e2e/sheet_actions.sh"
-export LC_ALL=C.UTF-8
+source "$here/program_session.sh" "$session"
 
 # open_message_box: a batch asked for with an empty count is refused with "请输入出题数量";
 # sets box.
@@ -34,15 +28,10 @@ close_message_box_with_escape() {
   wait_until is_gone "$box" || fail "Escape left the message box open"
 }
 
-# Qt's save dialog may come up with its list of completions open: each Escape closes the
-# uppermost of them.
 close_save_dialog_with_escape() {
   open_save_dialog
-  until is_gone "$save_dialog"; do
-    focus "$save_dialog"
-    xdotool key Escape
-    deadline=2 wait_until is_gone "$save_dialog" || true
-  done
+  xdotool key Escape
+  wait_until is_gone "$save_dialog" || fail "Escape left the save dialog open"
 }
 
 is_maximised() { xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED_VERT; }

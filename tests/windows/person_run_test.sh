@@ -6,25 +6,15 @@
 # private X server, under a Chinese and an English Windows (ANSI code pages 936 and 1252):
 # the sheets it saves through its save dialog are, byte for byte, what the problem generator
 # gives for the same commands from a fresh start. A path typed into the save dialog and then
-# cancelled must not keep the process alive once the window has closed (by its close box:
-# under Wine the first key after a closed dialog may not reach the main window).
+# cancelled must not keep the process alive once the window has closed by its close box.
 #   person_run_test.sh SESSION PROGRAM SHEET_SCRIPT
 set -euo pipefail
 session=$1
 program=$2
 sheet_script=$3
 here=$(dirname "$0")
-source "$session"
-source "$here/../lib/xsession.sh"
-use_private_prefix "$xsession_dir/prefix"
-trap 'stop_wineserver; xsession_cleanup' EXIT
-source "$here/../e2e/form_points.sh"
-source "$here/../e2e/sheet_actions.sh"
+source "$here/program_session.sh" "$session"
 source "$here/../e2e/person_scenarios.sh"
-# xdotool needs a locale that exists; each Wine program runs in a locale of the test's own
-# (make_locales), whose ANSI code page Wine takes.
-export LC_ALL=C.UTF-8
-typed_path_prefix=Z:
 
 # expect_generator_sheet FILE COMMAND...: FILE holds what the generator gives for COMMANDs.
 expect_generator_sheet() {
@@ -55,16 +45,9 @@ for lang in zh_CN.UTF-8 en_US.UTF-8; do
 
   echo "LANG=$lang: a path typed into the save dialog, then cancelled; closing the window ends the program"
   open_save_dialog
-  xdotool type --delay 15 'Z:/tmp/'
-  # The first Escape closes the list of completions, if it has come up, and leaves the
-  # keyboard focus astray under Wine; the next, in the dialog, closes the dialog.
-  for _ in 1 2 3; do
-    is_gone "$save_dialog" && break
-    focus "$save_dialog"
-    xdotool key Escape
-    deadline=2 wait_until is_gone "$save_dialog" || true
-  done
-  is_gone "$save_dialog" || fail "the save dialog stays open"
+  xdotool type --delay 15 "$(typed_path /tmp/)"
+  xdotool key Escape
+  wait_until is_gone "$save_dialog" || fail "the save dialog stays open"
   wmctrl -i -c "$window"
   wait_for_exit
   echo "  ended with exit code 0"

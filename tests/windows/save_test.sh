@@ -15,21 +15,15 @@ sheet_script=$3
 hold_file=$4
 put_on_clipboard=$5
 here=$(dirname "$0")
-source "$session"
-source "$here/../lib/xsession.sh"
-use_private_prefix "$xsession_dir/prefix"
-trap 'stop_wineserver; xsession_cleanup' EXIT
-source "$here/../e2e/form_points.sh"
-source "$here/../e2e/sheet_actions.sh"
+source "$here/program_session.sh" "$session"
 source "$here/../e2e/person_scenarios.sh"
-export LC_ALL=C.UTF-8
 
 # save_as_pasted PATH: saves the sheet as PATH, a file that does not exist yet, pasting the
 # path into the save dialog: typed, its Chinese characters would not arrive.
 save_as_pasted() {
   open_save_dialog
-  wine "$put_on_clipboard" "Z:$1"
-  xdotool key ctrl+a ctrl+v Return
+  wine "$put_on_clipboard" "$(typed_path "$1")"
+  xdotool key ctrl+v Return
   wait_until test -f "$1" || fail "nothing saved at $1"
 }
 

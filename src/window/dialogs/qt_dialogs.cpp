@@ -9,6 +9,7 @@
 #include <QPrinter>
 
 #include "window/dialogs/dialogs.h"
+#include "window/platform/save_dialog_kind.h"
 #include "window/texts/control_names.h"
 #include "window/texts/ui_texts.h"
 
@@ -16,14 +17,14 @@ namespace zorvanta {
 
 namespace {
 
-// Qt's own save dialog, which asks before replacing a file (the native one on some desktops
-// does not when the suffix is added for the user). A path whose folder does not exist is not
-// accepted: the dialog says so and stays open.
+// The save dialog: the system's where the platform says so, Qt's own elsewhere. Either asks
+// before replacing a file and adds ".txt" to a bare name. A path whose folder does not exist
+// is not accepted: Qt's dialog says so here and stays open; the system's refuses it itself.
 class SaveDialog : public QFileDialog {
   public:
     explicit SaveDialog(QWidget* owner) : QFileDialog(owner) {
         setObjectName(QString::fromUtf8(controls::saveDialog));
-        setOption(QFileDialog::DontUseNativeDialog);
+        setOption(QFileDialog::DontUseNativeDialog, !systemSaveDialog());
         setOption(QFileDialog::HideNameFilterDetails);
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
@@ -57,6 +58,9 @@ void QtDialogs::showMessage(const QString& text) {
 std::optional<QString> QtDialogs::chooseSavePath(QWidget* owner, const QString& lastPath) {
     SaveDialog dialog(owner);
     if (!lastPath.isEmpty()) {
+        // The system's dialog takes only the name from the path: it opens in its folder when
+        // told the folder as well.
+        dialog.setDirectory(QFileInfo(lastPath).absolutePath());
         dialog.selectFile(lastPath);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {

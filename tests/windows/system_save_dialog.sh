@@ -1,0 +1,13 @@
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The Windows program saves through the system's save dialog, Wine's under Wine. Source after
+# sheet_actions.sh.
+
+# The program gives the dialog no title of its own. Windows shows its "另存为"; Wine leaves
+# the dialog untitled, and its question before replacing a file and its warning of a
+# missing folder too.
+save_dialog_title='^$'
+
+# typed_path PATH: the machine's PATH as a Windows path: on drive Z:, with backslashes.
+typed_path() { printf 'Z:%s' "${1//\//\\}"; }
