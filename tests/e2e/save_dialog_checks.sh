@@ -63,9 +63,7 @@ check_save_dialog() {
   clear_file_name
   type_path "$sheets/missing/sheet.txt"
   answer_refusal
-  focus "$save_dialog"
-  xdotool key Escape
-  wait_until is_gone "$save_dialog" || fail "Escape left the save dialog open"
+  cancel_save_dialog
   [ "$(ls -A "$sheets" | tr '\n' ' ')" = "other.txt sheet.txt " ] ||
     fail "the refused path left $(ls -A "$sheets")"
 
@@ -76,7 +74,5 @@ check_save_dialog() {
   open_save_dialog
   xdotool windowmove --sync "$save_dialog" 0 0
   wait_until box_pictures_seen 4 || fail "no rows came while the dialog was open"
-  focus "$save_dialog"
-  xdotool key Escape
-  wait_until is_gone "$save_dialog" || fail "Escape left the save dialog open"
+  cancel_save_dialog
 }

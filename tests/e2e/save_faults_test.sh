@@ -103,9 +103,7 @@ rm -rf "$work/gone"
 open_save_dialog
 xdotool key Return
 answer_refusal
-focus "$save_dialog"
-xdotool key Escape
-wait_until is_gone "$save_dialog" || fail "the dialog stays open"
+cancel_save_dialog
 kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
 [ ! -e "$work/gone" ] || fail "the folder came back"
 echo "  the dialog said the folder is gone and refused the path, program running"

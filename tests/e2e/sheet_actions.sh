@@ -85,6 +85,13 @@ answer_refusal() {
   is_visible "$save_dialog" || fail "the save dialog accepted the path"
 }
 
+# cancel_save_dialog: closes the save dialog with Escape.
+cancel_save_dialog() {
+  focus "$save_dialog"
+  xdotool key Escape
+  wait_until is_gone "$save_dialog" || fail "Escape left the save dialog open"
+}
+
 # save_as PATH: saves the sheet as PATH, a file that does not exist yet.
 save_as() {
   open_save_dialog

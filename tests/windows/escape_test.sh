@@ -30,8 +30,7 @@ close_message_box_with_escape() {
 
 close_save_dialog_with_escape() {
   open_save_dialog
-  xdotool key Escape
-  wait_until is_gone "$save_dialog" || fail "Escape left the save dialog open"
+  cancel_save_dialog
 }
 
 is_maximised() { xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED_VERT; }

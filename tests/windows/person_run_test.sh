@@ -46,8 +46,7 @@ for lang in zh_CN.UTF-8 en_US.UTF-8; do
   echo "LANG=$lang: a path typed into the save dialog, then cancelled; closing the window ends the program"
   open_save_dialog
   xdotool type --delay 15 "$(typed_path /tmp/)"
-  xdotool key Escape
-  wait_until is_gone "$save_dialog" || fail "the save dialog stays open"
+  cancel_save_dialog
   wmctrl -i -c "$window"
   wait_for_exit
   echo "  ended with exit code 0"
