@@ -9,11 +9,13 @@
 #include <limits>
 
 #include "generator_fixture.h"
+#include "keyboard_menu.h"
 #include "started_window.h"
 #include "window/batch/batch_driver.h"
 #include "window/sheet_view/output_box.h"
 
 using namespace zorvanta;
+using zorvanta::testing::KeyboardMenu;
 using zorvanta::testing::StartedWindow;
 
 namespace {
@@ -27,7 +29,8 @@ enum class Start {
     RandomRows,
     MixedProblems,
     MixedProblemsByShiftF10,
-    MixedProblemsByMenuKey
+    MixedProblemsByMenuKey,
+    MixedProblemsBySystemMenuRequest
 };
 
 }  // namespace
@@ -78,14 +81,19 @@ class BatchDriverTest : public QObject {
                 QTest::mouseRelease(control(controls::mixedButton), Qt::RightButton);
                 break;
             case Start::MixedProblemsByShiftF10:
-                control(controls::mixedButton)->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(control(controls::mixedButton), Qt::Key_F10, Qt::ShiftModifier);
+                requestMenuOfMixedButton(KeyboardMenu::ShiftF10);
                 break;
             case Start::MixedProblemsByMenuKey:
-                control(controls::mixedButton)->setFocus(Qt::TabFocusReason);
-                QTest::keyClick(control(controls::mixedButton), Qt::Key_Menu);
+                requestMenuOfMixedButton(KeyboardMenu::MenuKey);
+                break;
+            case Start::MixedProblemsBySystemMenuRequest:
+                requestMenuOfMixedButton(KeyboardMenu::SystemRequest);
                 break;
         }
+    }
+    void requestMenuOfMixedButton(KeyboardMenu how) {
+        control(controls::mixedButton)->setFocus(Qt::TabFocusReason);
+        requestMenu(control(controls::mixedButton), how);
     }
     bool waitForStop() {
         return QTest::qWaitFor([this] { return period() == 0; }, 10000);
@@ -112,6 +120,8 @@ void BatchDriverTest::countOfTwo_data() {
         << Start::MixedProblemsByShiftF10 << 5 << 2 * problemBytes;
     QTest::newRow("Menu key on 随机混合出题")
         << Start::MixedProblemsByMenuKey << 5 << 2 * problemBytes;
+    QTest::newRow("Shift+F10 on 随机混合出题 as Windows asks for a menu")
+        << Start::MixedProblemsBySystemMenuRequest << 5 << 2 * problemBytes;
 }
 
 void BatchDriverTest::countOfTwo() {

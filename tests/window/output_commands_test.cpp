@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -17,11 +18,13 @@
 
 #include "file_size_limit.h"
 #include "first_row.h"
+#include "keyboard_menu.h"
 #include "started_window.h"
 #include "window/sheet_view/output_box.h"
 
 using namespace zorvanta;
 using zorvanta::testing::FileSizeLimit;
+using zorvanta::testing::KeyboardMenu;
 using zorvanta::testing::StartedWindow;
 
 namespace {
@@ -136,6 +139,7 @@ class OutputCommandsTest : public QObject {
     void longSheetContinuesOnFurtherPages();
     void everyPrintProposesPortraitAndOneCopy();
     void printerThatCannotBeginSaysSo();
+    void printToAFullDiskSaysSo();
     void wholePagesEndWithoutABlankPage_data();
     void wholePagesEndWithoutABlankPage();
     void pageRangePrintsOnlyItsPages_data();
@@ -254,19 +258,18 @@ void OutputCommandsTest::escapeDismissesOnlyTheMenu() {
 }
 
 void OutputCommandsTest::menuKeyOpensTheMenuAndSaves_data() {
-    QTest::addColumn<Qt::Key>("key");
-    QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
-    QTest::newRow("Menu") << Qt::Key_Menu << Qt::KeyboardModifiers(Qt::NoModifier);
-    QTest::newRow("Shift+F10") << Qt::Key_F10 << Qt::KeyboardModifiers(Qt::ShiftModifier);
+    QTest::addColumn<KeyboardMenu>("how");
+    QTest::newRow("Menu") << KeyboardMenu::MenuKey;
+    QTest::newRow("Shift+F10") << KeyboardMenu::ShiftF10;
+    QTest::newRow("Shift+F10 as Windows asks for a menu") << KeyboardMenu::SystemRequest;
 }
 
 // The keyboard alone opens "tc" inside the window and chooses "保存" from it.
 void OutputCommandsTest::menuKeyOpensTheMenuAndSaves() {
-    QFETCH(Qt::Key, key);
-    QFETCH(Qt::KeyboardModifiers, modifiers);
+    QFETCH(KeyboardMenu, how);
     generateFirstRow();
     box()->setFocus();
-    QTest::keyClick(box(), key, modifiers);
+    requestMenu(box(), how);
     QTRY_VERIFY(menu()->isVisible());
     const QRect view(box()->viewport()->mapToGlobal(QPoint(0, 0)), box()->viewport()->size());
     QVERIFY2(view.contains(menu()->pos()), "the menu opens inside the output box");
@@ -573,6 +576,26 @@ void OutputCommandsTest::printerThatCannotBeginSaysSo() {
     click(controls::printButton);
     QCOMPARE(started->dialogs.messages, QStringList{QStringLiteral("打印失败")});
     QVERIFY(started->window->isVisible());
+}
+
+// A job that does not reach its file whole, as on a disk that fills up while printing, is a
+// failed print; the same job with room enough is not.
+void OutputCommandsTest::printToAFullDiskSaysSo() {
+    if (!FileSizeLimit::available()) {
+        QSKIP("this system cannot limit the size of the files a process writes");
+    }
+    generateFirstRow();
+    const QString pdf = folder->filePath(QStringLiteral("sheet.pdf"));
+    printToPdf(pdf);
+    click(controls::printButton);
+    QCOMPARE(started->dialogs.messages, QStringList());
+    const qint64 wholeSize = QFileInfo(pdf).size();
+    {
+        const FileSizeLimit diskFullHalfway(wholeSize / 2);
+        click(controls::printButton);
+    }
+    QCOMPARE(started->dialogs.messages, QStringList{QStringLiteral("打印失败")});
+    QVERIFY(QFileInfo(pdf).size() < wholeSize);
 }
 
 // Nothing is printed after the last row: a sheet whose last row ends at the foot of a page

@@ -21,6 +21,10 @@ bool MixedButton::event(QEvent* event) {
     if (event->type() == QEvent::ToolTip && !isEnabled()) {
         return true;
     }
+    if (isKeyboardMenuRequest(*event)) {
+        Q_EMIT rightPressed();
+        return true;
+    }
     return QPushButton::event(event);
 }
 

@@ -3,6 +3,7 @@
 
 #include "window/printing/sheet_printer.h"
 
+#include <QFile>
 #include <QFontMetrics>
 #include <QPageLayout>
 #include <QPainter>
@@ -10,6 +11,7 @@
 #include <QProgressDialog>
 #include <QScopeGuard>
 #include <algorithm>
+#include <utility>
 
 #include "window/dialogs/dialogs.h"
 #include "window/printing/sheet_pages.h"
@@ -83,7 +85,9 @@ qsizetype lineCount(const QList<QStringList>& pages, const QList<qsizetype>& ord
     return count;
 }
 
-void printPages(QPrinter& printer, QPainter& painter, const LineLayout& layout,
+// Prints the pages in the order given. A page that the printer cannot begin (the job was
+// deleted from the spooler, the printer went away) stops the job: false then.
+bool printPages(QPrinter& printer, QPainter& painter, const LineLayout& layout,
                 const QList<QStringList>& pages, const QList<qsizetype>& order) {
     painter.setFont(layout.font);
     QProgressDialog progress(uiTexts::print, QString(), 0,
@@ -93,8 +97,8 @@ void printPages(QPrinter& printer, QPainter& painter, const LineLayout& layout,
     progress.setMinimumDuration(0);
     int printed = 0;
     for (qsizetype i = 0; i < order.size(); ++i) {
-        if (i > 0) {
-            printer.newPage();
+        if (i > 0 && !printer.newPage()) {
+            return false;
         }
         int y = layout.top;
         for (const QString& line : pages[order[i]]) {
@@ -103,11 +107,31 @@ void printPages(QPrinter& printer, QPainter& painter, const LineLayout& layout,
             progress.setValue(++printed);
         }
     }
+    return true;
+}
+
+// Qt's PDF writer reports no failed write: a disk that filled up during the job leaves a file
+// cut short, without the end-of-file marker that closes every whole PDF file.
+bool printedFileIsWhole(const QPrinter& printer) {
+    if (printer.outputFormat() != QPrinter::PdfFormat || printer.outputFileName().isEmpty()) {
+        return true;
+    }
+    constexpr qint64 tailBytes = 32;
+    QFile file(printer.outputFileName());
+    return file.open(QIODevice::ReadOnly) &&
+           file.seek(std::max<qint64>(file.size() - tailBytes, 0)) &&
+           file.read(tailBytes).trimmed().endsWith("%%EOF");
+}
+
+// Whether the job that has just ended reached the printer, or the file, whole.
+bool jobEndedWhole(const QPrinter& printer) {
+    return printer.printerState() != QPrinter::Error && printedFileIsWhole(printer);
 }
 
 }  // namespace
 
 SheetPrinter::SheetPrinter() = default;
+SheetPrinter::SheetPrinter(std::unique_ptr<QPrinter> printer) : printer_(std::move(printer)) {}
 SheetPrinter::~SheetPrinter() = default;
 
 bool SheetPrinter::print(QWidget* owner, Dialogs& dialogs,
@@ -149,9 +173,13 @@ bool SheetPrinter::print(QWidget* owner, Dialogs& dialogs,
     if (!painter.begin(&printer)) {
         return false;
     }
-    printPages(printer, painter, layout, pages,
-               copiesOrder(pages.size(), copiesInTurn, printer.collateCopies()));
-    return painter.end();
+    if (!printPages(printer, painter, layout, pages,
+                    copiesOrder(pages.size(), copiesInTurn, printer.collateCopies()))) {
+        printer.abort();
+        painter.end();
+        return false;
+    }
+    return painter.end() && jobEndedWhole(printer);
 }
 
 }  // namespace zorvanta

@@ -19,12 +19,15 @@ class Dialogs;
 // proposes A4 portrait, all pages and one copy again.
 class SheetPrinter {
   public:
+    // The program's printer is made at the first print; a test may hand in its own.
     SheetPrinter();
+    explicit SheetPrinter(std::unique_ptr<QPrinter> printer);
     ~SheetPrinter();
 
     // Opens the print dialog; on OK reads the text (so that rows a batch appended meanwhile
     // are printed too) and prints the pages of it that the dialog's range holds. Returns
-    // false when the printer cannot begin the job.
+    // false when the printer cannot begin the job or one of its pages, or when the job ends
+    // with the printer in an error state or a printed file cut short.
     bool print(QWidget* owner, Dialogs& dialogs, const std::function<QString()>& readText);
 
   private:

@@ -246,6 +246,17 @@ void OutputBox::ensureVisible(std::size_t position) {
     }
 }
 
+// Where the system asks for the box's context menu from the keyboard (Windows' Shift+F10),
+// the menu opens as it does for the key itself; a request from the mouse is left to the right
+// press, which has opened the menu already.
+bool OutputBox::event(QEvent* event) {
+    if (isKeyboardMenuRequest(*event)) {
+        Q_EMIT menuKeyPressed(menuKeyPosition());
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
 void OutputBox::paintEvent(QPaintEvent* event) {
     QPainter painter(viewport());
     const int lh = lineHeight();

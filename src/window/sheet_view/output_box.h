@@ -66,6 +66,7 @@ class OutputBox : public QAbstractScrollArea {
     void menuKeyPressed(const QPoint& globalPosition);
 
   protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
