@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Zorvanta developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# What the save dialog does for the user, whichever dialog the platform shows: it adds
-# ".txt" to a bare name, opens in the folder it last saved in, asks before replacing a file
+# What the save dialog does for the user, whichever dialog the platform shows: it opens first
+# in the user's documents folder, adds ".txt" to a bare name, opens in the folder it last
+# saved in, asks before replacing a file
 # (a no keeps the dialog open and the file whole), refuses a folder that does not exist, and
 # a running batch goes on appending rows while it is open. Source after xsession.sh,
 # form_points.sh and sheet_actions.sh.
@@ -17,12 +18,22 @@ box_pictures_seen() {
   [ "$(sort -u "$xsession_dir/box-pictures" | wc -l)" -ge "$1" ]
 }
 
-# check_save_dialog START SHEETS: runs the checks on the program, which was started in the
-# folder START, saving into SHEETS, another folder; both are empty.
+# check_save_dialog START SHEETS DOCUMENTS: runs the checks on the program, which was started
+# in the folder START, saving into SHEETS; DOCUMENTS is the user's documents folder. All three
+# are empty.
 check_save_dialog() {
-  local start=$1 sheets=$2 inode question
+  local start=$1 sheets=$2 documents=$3 inode question
   click $twenty_range_x $twenty_range_y
   click $single_row_x $single_row_y
+
+  echo "the first dialog opens in the documents folder, not in the program's own"
+  open_save_dialog
+  xdotool type first
+  xdotool key Return
+  first_saved() { [ -e "$documents/first.txt" ] || [ -e "$start/first.txt" ]; }
+  wait_until first_saved || fail "nothing saved as first.txt"
+  [ -z "$(ls -A "$start")" ] || fail "saved in the program's folder: $(ls -A "$start")"
+  [ "$(stat -c %s "$documents/first.txt")" = 94 ] || fail "first.txt does not hold the row"
 
   echo "a bare name is saved with .txt"
   open_save_dialog

@@ -14,8 +14,10 @@ source "$here/sheet_actions.sh"
 source "$here/save_dialog_checks.sh"
 
 start_xserver wm
-mkdir "$xsession_dir/start" "$xsession_dir/sheets"
+mkdir "$xsession_dir/start" "$xsession_dir/sheets" "$xsession_dir/documents"
+# The user's documents folder, where the desktop's user folders name it.
+echo "XDG_DOCUMENTS_DIR=\"$xsession_dir/documents\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"
 start_program env --chdir="$xsession_dir/start" "$program"
-check_save_dialog "$xsession_dir/start" "$xsession_dir/sheets"
+check_save_dialog "$xsession_dir/start" "$xsession_dir/sheets" "$xsession_dir/documents"
 key_in_window Escape
 wait_for_exit

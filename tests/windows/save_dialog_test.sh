@@ -17,6 +17,6 @@ make_locales "$xsession_dir/locales"
 mkdir "$xsession_dir/start" "$xsession_dir/sheets"
 start_program env -u LC_ALL --chdir="$xsession_dir/start" LOCPATH="$xsession_dir/locales" \
   LANG=zh_CN.UTF-8 wine "$program"
-check_save_dialog "$xsession_dir/start" "$xsession_dir/sheets"
+check_save_dialog "$xsession_dir/start" "$xsession_dir/sheets" "$(documents_folder)"
 key_in_window Escape
 wait_for_exit

@@ -11,3 +11,6 @@ save_dialog_title='^$'
 
 # typed_path PATH: the machine's PATH as a Windows path: on drive Z:, with backslashes.
 typed_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+# documents_folder: the user's documents folder of the prefix, on the machine.
+documents_folder() { winepath -u "$(wine cmd /c echo %USERPROFILE% | tr -d '\r')\\Documents"; }

@@ -8,7 +8,8 @@
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 
-# prepare_wine_prefix: a new prefix at $WINEPREFIX whose fonts stand in for the Windows ones
+# prepare_wine_prefix: a new prefix at $WINEPREFIX, with the user's folders inside it, whose
+# fonts stand in for the Windows ones
 # the program asks for: SimSun and its kin become WenQuanYi Zen Hei Mono, a TrueType face
 # whose digits are half a character wide as in SimSun (Wine prints a CFF face such as Noto's
 # as blank pages); the other Chinese UI fonts become Noto Sans CJK.
@@ -17,6 +18,12 @@ prepare_wine_prefix() {
   rm -rf "$WINEPREFIX"
   mkdir -p "$WINEPREFIX"
   wineboot --init >/dev/null 2>&1
+  # A new prefix links the user's folders (Documents, Desktop …) to the machine's home folder:
+  # make them folders of the prefix's own, so that what a test saves there stays with it.
+  local folder
+  for folder in "$WINEPREFIX"/drive_c/users/*/*; do
+    if [ -L "$folder" ]; then rm "$folder" && mkdir "$folder"; fi
+  done
   local reg="$WINEPREFIX/fonts.reg"
   {
     printf 'Windows Registry Editor Version 5.00\r\n\r\n'

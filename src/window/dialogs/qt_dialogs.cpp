@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 
 #include "window/dialogs/dialogs.h"
 #include "window/platform/save_dialog_kind.h"
@@ -47,6 +48,14 @@ class SaveDialog : public QFileDialog {
     }
 };
 
+// Where the first save dialog of a run opens: the user's documents folder, or the home folder
+// where there is none, never the folder the program happened to be started from (on Windows
+// the shortcut starts it among its own files).
+QString firstSaveFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+
 }  // namespace
 
 void QtDialogs::showMessage(const QString& text) {
@@ -57,7 +66,9 @@ void QtDialogs::showMessage(const QString& text) {
 
 std::optional<QString> QtDialogs::chooseSavePath(QWidget* owner, const QString& lastPath) {
     SaveDialog dialog(owner);
-    if (!lastPath.isEmpty()) {
+    if (lastPath.isEmpty()) {
+        dialog.setDirectory(firstSaveFolder());
+    } else {
         // The system's dialog takes only the name from the path: it opens in its folder when
         // told the folder as well.
         dialog.setDirectory(QFileInfo(lastPath).absolutePath());
