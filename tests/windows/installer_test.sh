@@ -4,16 +4,23 @@
 
 # Builds the Windows installer and the portable .zip from a configured build tree, and an
 # installer of the same files under an older version number. In a fresh Wine prefix, as an
-# ordinary user would: installs the older build silently, checks that the newer installer
-# refuses and changes nothing while the older program runs, installs the newer build over
-# the older one, starts the installed copy (which must find every DLL and plugin in its own
-# folder), and uninstalls it.
-#   installer_test.sh SESSION BUILD
+# ordinary user would: installs the older build silently; checks that while the older program
+# runs the newer installer and the older uninstaller refuse and change nothing; checks that
+# the newer installer stops where the older uninstaller fails; installs the newer build over
+# the older one; starts the installed copy from its shortcut's folder (it must find every DLL
+# and plugin in its own folder, and save a first sheet in the user's documents folder); and
+# uninstalls it.
+#   installer_test.sh SESSION BUILD FAILING_UNINSTALLER
 set -euo pipefail
 session=$1
 build=$2
-source "$(dirname "$0")/../lib/xsession.sh"
+failing_uninstaller=$3
+here=$(dirname "$0")
+source "$here/../lib/xsession.sh"
 source "$session"
+source "$here/../e2e/form_points.sh"
+source "$here/../e2e/sheet_actions.sh"
+source "$here/system_save_dialog.sh"
 export LC_ALL=C.UTF-8
 # The installed program must not borrow DLLs from the build machine's folders.
 unset WINEPATH
@@ -39,7 +46,7 @@ grep -aq 'requestedExecutionLevel level="asInvoker"' "$installer" ||
   fail "the installer asks for more than the user's own rights"
 
 # Wine's desktop process takes the display it is started with: the X server comes first.
-start_xserver
+start_xserver wm
 prepare_wine_prefix
 local_app_data=$(winepath -u "$(wine cmd /c echo %LOCALAPPDATA% | tr -d '\r')")
 start_menu=$(winepath -u "$(wine cmd /c echo %APPDATA% | tr -d '\r')")/Microsoft/Windows/Start\ Menu/Programs
@@ -72,9 +79,47 @@ wine "$installer" /S || status=$?
 [ "$status" = 2 ] || fail "the installer did not refuse while the program ran (exit code $status)"
 [ "$(installed_files)" = "$files_before" ] || fail "the refused installer changed installed files"
 [ "$(installed_version)" = 0.9.0 ] || fail "the refused installer changed the uninstall entry"
+echo "while the older program ran, the installer refused with exit code 2 and changed nothing"
+
+# So does the uninstaller: silently only through its exit code, otherwise with a message
+# first. It runs in place (_?=), as the list of programs' copy of it does, to give its code.
+uninstall_in_place() { wine "$installed/Uninstall.exe" "$@" "_?=$(winepath -w "$installed")"; }
+uninstaller_window() { xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n 1; }
+check_nothing_uninstalled() {
+  [ "$(installed_files)" = "$files_before" ] || fail "the refused uninstaller removed installed files"
+  [ -f "$installed/Uninstall.exe" ] || fail "the refused uninstaller removed itself"
+  [ -f "$start_menu/Zorvanta.lnk" ] || fail "the refused uninstaller removed the shortcut"
+  [ "$(installed_version)" = 0.9.0 ] || fail "the refused uninstaller removed its entry"
+}
+status=0
+uninstall_in_place /S || status=$?
+[ "$status" = 2 ] || fail "the silent uninstaller did not refuse while the program ran (exit code $status)"
+check_nothing_uninstalled
+wine "$installed/Uninstall.exe" "_?=$(winepath -w "$installed")" &
+uninstaller=$!
+xsession_programs+=("$uninstaller")
+message=$(wait_until uninstaller_window "$uninstaller") || fail "the uninstaller said nothing"
+focus "$message"
+xdotool key Return
+status=0
+wait "$uninstaller" || status=$?
+[ "$status" = 2 ] || fail "the uninstaller did not refuse while the program ran (exit code $status)"
+check_nothing_uninstalled
+echo "while the older program ran, its uninstaller refused with exit code 2, with and without /S, and removed nothing"
 key_in_window Escape
 wait_for_exit
-echo "while the older program ran, the installer refused with exit code 2 and changed nothing"
+
+# Where the earlier version's uninstaller fails, installing over what it left would mix two
+# versions: the installer stops with exit code 3.
+cp "$installed/Uninstall.exe" "$xsession_dir/Uninstall.exe"
+cp "$failing_uninstaller" "$installed/Uninstall.exe"
+status=0
+wine "$installer" /S || status=$?
+[ "$status" = 3 ] || fail "the installer went on over a failed uninstaller (exit code $status)"
+[ "$(installed_files)" = "$files_before" ] || fail "the installer changed files over a failed uninstaller"
+[ "$(installed_version)" = 0.9.0 ] || fail "the installer changed the entry over a failed uninstaller"
+cp "$xsession_dir/Uninstall.exe" "$installed/Uninstall.exe"
+echo "where the earlier uninstaller failed, the installer stopped with exit code 3 and changed nothing"
 
 # The newer build over the older one: the new files, one entry, a working shortcut.
 wine "$installer" /S
@@ -94,11 +139,23 @@ diff <(file_sizes "$installed") <(file_sizes "$(echo "$xsession_dir"/unzipped/*)
   fail "the installed files are not the newer build's (those of its .zip)"
 echo "installed $(find "$installed" -type f | wc -l) files of version 1.0.0 over 0.9.0 into $installed"
 
-start_program env -u LC_ALL wine "$(winepath -w "$installed/zorvanta.exe")"
+# As its shortcut starts it: in its own folder. A first sheet saved under a bare name goes to
+# the user's documents folder, not among the program's files.
+documents=$(documents_folder)
+start_program env -u LC_ALL --chdir="$installed" wine "$(winepath -w "$installed/zorvanta.exe")"
 [ "$(xdotool getwindowname "$window")" = Zorvanta ] || fail "caption"
+click $twenty_range_x $twenty_range_y
+click $single_row_x $single_row_y
+open_save_dialog
+xdotool type first
+xdotool key Return
+first_saved() { [ -e "$documents/first.txt" ] || [ -e "$installed/first.txt" ]; }
+wait_until first_saved || fail "nothing saved as first.txt"
+[ ! -e "$installed/first.txt" ] || fail "the first sheet was saved among the program's files"
+[ "$(stat -c %s "$documents/first.txt")" = 94 ] || fail "the first sheet does not hold the row"
 key_in_window Escape
 wait_for_exit
-echo "the installed program started and ended with exit code 0"
+echo "the installed program started in its folder, saved its first sheet in $documents and ended with exit code 0"
 
 # As the list of programs runs it: the uninstaller copies itself away, returns at once and
 # removes everything, itself and the folder included, from the copy.
