@@ -30,16 +30,6 @@ start_accessibility_bus() {
     org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "no AT-SPI bus"
 }
 
-# Shift+F10 and Menu, with the window's keyboard focus where it is.
-menu_by_keyboard() {
-  local key=$1 menu
-  xdotool key "$key"
-  wait_until other_windows >/dev/null || fail "$key opens no menu"
-  menu=$(other_windows | head -n 1)
-  xdotool key Down Return
-  wait_until is_gone "$menu" || fail "the menu stayed open"
-}
-
 start_xserver wm
 start_accessibility_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

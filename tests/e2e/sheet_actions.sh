@@ -30,6 +30,17 @@ choose_menu_item() {
   wait_until is_gone "$menu" || fail "the menu stayed open"
 }
 
+# menu_by_keyboard KEY: presses KEY (shift+F10 or Menu) where the keyboard focus is, waits for
+# the context menu and chooses its first item, "保存".
+menu_by_keyboard() {
+  local key=$1 menu
+  xdotool key "$key"
+  wait_until other_windows >/dev/null || fail "$key opens no menu"
+  menu=$(other_windows | head -n 1)
+  xdotool key Down Return
+  wait_until is_gone "$menu" || fail "the menu stayed open"
+}
+
 # The save dialog is found by its title, which its questions and warnings share: Qt's dialog
 # is "另存为". A test of the system's dialog sets save_dialog_title and typed_path for it.
 save_dialog_title='^另存为$'
