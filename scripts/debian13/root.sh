@@ -7,20 +7,20 @@
 
 debian13_suite=trixie
 debian13_variant=minbase
-# The machine's own deb822 entries, from which the root's are derived.
-debian13_host_sources=/etc/apt/sources.list.d/debian.sources
 debian13_here="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
+source "$debian13_here/scripts/lib/apt_sources.sh"
 
-# The root's apt sources: the machine's entries, with this machine's release replaced by
-# Debian 13 in every suite (so "bookworm-security" becomes "trixie-security").
+# The root's apt sources: the machine's Debian entries, with this machine's release replaced
+# by Debian 13 in every suite (so "bookworm-security" becomes "trixie-security").
 debian13_sources() {
-  if [ ! -f "$debian13_host_sources" ]; then
-    echo "No $debian13_host_sources to derive Debian 13's package source from." >&2
+  local release sources
+  release=$(debian_release)
+  sources=$(debian_apt_sources)
+  if [ -z "$sources" ]; then
+    echo "No apt entry for Debian $release in $apt_etc to derive Debian 13's package source from." >&2
     return 1
   fi
-  local release
-  release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  sed -E "/^Suites:/ s/\<$release\>/$debian13_suite/g" "$debian13_host_sources"
+  sed -E "/^Suites:/ s/\<$release\>/$debian13_suite/g" <<<"$sources"
 }
 
 # The archive debootstrap fetches from: the first URI of the machine's entry for its release.
@@ -52,26 +52,28 @@ in_debian13_root() {
     "$debian13_here/scripts/debian13/enter.sh" "$@"
 }
 
-# Makes the root in the cache: debootstrap, the derived apt sources, then the project's
-# install script run inside it, so that the packages the suite needs are already there.
-# Any failure stops it, leaves the work folder and marks nothing as cached.
+# Makes the root in the cache, in place of any root cached for other package sources:
+# debootstrap, the derived apt sources, then the project's install script run inside it, so
+# that the packages the suite needs are already there. A failure stops it, says which log
+# tells why, leaves the work folder and marks nothing as cached.
 make_debian13_root() (
   set -euo pipefail
   local root work mirror
   root=$(debian13_root)
   work="${root}.work"
   mirror=$(debian13_mirror)
-  [ -n "$mirror" ] || { echo "No archive for $debian13_suite in $debian13_host_sources." >&2; return 1; }
+  [ -n "$mirror" ] || { echo "No archive for Debian $(debian_release) in $apt_etc." >&2; return 1; }
   rm -rf "$work" "$root"
   mkdir -p "$work"
   echo "Making a Debian 13 root in $root from $mirror"
-  nice debootstrap --variant="$debian13_variant" "$debian13_suite" "$work/root" "$mirror" \
-    >"$work/debootstrap.log"
+  run_logged "$work/debootstrap.log" \
+    nice debootstrap --variant="$debian13_variant" "$debian13_suite" "$work/root" "$mirror"
   rm -f "$work/root/etc/apt/sources.list"
   debian13_sources >"$work/root/etc/apt/sources.list.d/debian.sources"
-  in_debian13_root "$work/root" "$debian13_here" -- /bin/sh -c \
+  run_logged "$work/packages.log" in_debian13_root "$work/root" "$debian13_here" -- /bin/sh -c \
     'scripts/install-deps.sh && apt-get clean'
   mv "$work/root" "$root"
   rm -rf "$work"
   touch "$root/.complete"
+  find "$(dirname "$root")" -maxdepth 1 -name 'debian13-*' ! -path "$root" -exec rm -rf {} +
 )

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Qt for Windows, cross-built from Debian's own qt6-base source with MinGW-w64 and cached
-# outside the source tree. Source this file; it defines qt_windows_prefix and
-# build_qt_windows.
+# outside the source tree. Source this file; it defines qt_windows_prefix, qt_windows_cached
+# and build_qt_windows.
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/apt_sources.sh"
 
-qt_windows_version=6.4.2
 qt_windows_toolchain="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/cmake/mingw-w64.cmake"
 
 # Only what the program and its tests load: Core, Gui, Widgets, PrintSupport, Test, the
@@ -28,37 +28,33 @@ qt_windows_options=(
   -DFEATURE_system_textmarkdownreader=OFF
 )
 
-# The cache folder for these options and this toolchain (whether or not it is built yet).
+# The version of Debian's qt6-base source that is built: the one Debian 12's own Qt was built
+# from, whose tools (moc, rcc, uic) the cross-build runs. A security update of Debian's Qt
+# changes it, and with it the cache folder.
+qt_windows_source_version() { dpkg-query -W -f='${source:Version}' qt6-base-dev; }
+
+# The cache folder for this source, these options and this toolchain (whether or not it is
+# built yet).
 qt_windows_prefix() {
-  local key
-  key=$( { printf '%s\n' "$qt_windows_version" "${qt_windows_options[@]}"; grep -v "^#" "$qt_windows_toolchain"; } |
+  local source_version key
+  source_version=$(qt_windows_source_version)
+  key=$( { printf '%s\n' "$source_version" "${qt_windows_options[@]}"; grep -v "^#" "$qt_windows_toolchain"; } |
     sha256sum | cut -c1-12)
-  echo "${XDG_CACHE_HOME:-$HOME/.cache}/zorvanta/qt-$qt_windows_version-mingw64-$key"
+  echo "${XDG_CACHE_HOME:-$HOME/.cache}/zorvanta/qt-${source_version%%+*}-mingw64-$key"
 }
 
 # True when a finished build is in the cache.
 qt_windows_cached() { [ -f "$(qt_windows_prefix)/.complete" ]; }
 
-# Makes Debian's source packages reachable: a deb-src twin of the machine's own deb822 entry.
-# The package lists are read again every time, so that a run whose update failed (another apt
-# holding the lock) is mended by the next.
-enable_debian_sources() {
-  local own=/etc/apt/sources.list.d/debian.sources twin=/etc/apt/sources.list.d/zorvanta-deb-src.sources
-  if [ ! -f "$twin" ]; then
-    if [ ! -f "$own" ]; then
-      echo "No $own to derive a deb-src entry from: enable Debian's source packages for apt." >&2
-      return 1
-    fi
-    sed 's/^Types:.*/Types: deb-src/' "$own" >"$twin"
-  fi
-  apt-get update -qq
-}
-
 # Copies the licence texts of Qt and of the third-party code inside it (with Debian's record
-# of who holds which copyright) to share/licenses/qtbase, for the installer to carry.
+# of who holds which copyright) to share/licenses/qtbase, for the installer to carry, with a
+# note of the Qt version and the source it was built from.
 install_qt_licences() {
-  local source=$1 licences="$2/share/licenses/qtbase"
+  local source=$1 licences="$2/share/licenses/qtbase" version
+  version=$(qt_windows_source_version)
   mkdir -p "$licences/3rdparty"
+  printf 'Qt %s, cross-built for Windows with MinGW-w64 from Debian'"'"'s qt6-base source package, version %s.\r\n' \
+    "${version%%+*}" "$version" >"$licences/QT_VERSION.txt"
   cp "$source"/LICENSES/*.txt "$licences/"
   cp "$source/debian/copyright" "$licences/debian-copyright"
   (cd "$source/src/3rdparty" &&
@@ -74,26 +70,29 @@ install_qt_translations() {
   cp -u /usr/share/qt6/translations/qtbase_zh_CN.qm "$translations/"
 }
 
-# Fetches qt6-base's source, cross-builds it and installs it into the cache. Any failure
-# stops it, leaves the logs in the work folder and marks nothing as cached.
+# Fetches qt6-base's source through an apt configuration of its own (the machine's Debian
+# entries as deb-src), cross-builds it and installs it into the cache, in place of any Qt for
+# Windows cached for other sources, options or toolchains. A failure stops it, says which
+# log tells why, leaves the work folder and marks nothing as cached.
 build_qt_windows() (
   set -euo pipefail
-  local prefix work
+  local prefix work source version
   prefix=$(qt_windows_prefix)
+  version=$(qt_windows_source_version)
   work="${prefix}.work"
   rm -rf "$work" "$prefix"
   mkdir -p "$work"
-  enable_debian_sources
-  (cd "$work" && apt-get source -qq "qt6-base=$(dpkg-query -W -f='${Version}' qt6-base-dev)")
-  local source
+  run_logged "$work/apt-update.log" with_private_apt "$work/apt" deb-src update
+  (cd "$work" && run_logged "$work/apt-source.log" with_private_apt "$work/apt" deb-src source "qt6-base=$version")
   source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-  echo "Building Qt $qt_windows_version for Windows into $prefix (30 minutes or more)"
-  nice cmake -S "$source" -B "$work/build" -G Ninja \
+  echo "Building Qt $version for Windows into $prefix (30 minutes or more)"
+  run_logged "$work/configure.log" nice cmake -S "$source" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt_windows_toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    "${qt_windows_options[@]}" >"$work/configure.log"
-  nice cmake --build "$work/build" --parallel 2 >"$work/build.log"
-  cmake --install "$work/build" >"$work/install.log"
+    "${qt_windows_options[@]}"
+  run_logged "$work/build.log" nice cmake --build "$work/build" --parallel "$(nproc)"
+  run_logged "$work/install.log" cmake --install "$work/build"
   install_qt_licences "$source" "$prefix"
   touch "$prefix/.complete"
   rm -rf "$work"
+  find "$(dirname "$prefix")" -maxdepth 1 -name 'qt-*-mingw64-*' ! -path "$prefix" -exec rm -rf {} +
 )
