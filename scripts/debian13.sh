@@ -7,18 +7,11 @@
 # that root, runs the README's test command (which installs there what is missing), and
 # installs and starts there the Debian package built on this machine. The cached root is only
 # read: each pass's changes are thrown away with it.
-#   scripts/debian13.sh            all of it
-#   scripts/debian13.sh --cached   only with the root already in the cache; without it, says
-#                                  so and stops (as CI does: it never makes the root)
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$here/scripts/debian13/root.sh"
 
 if ! debian13_cached; then
-  if [ "${1:-}" = --cached ]; then
-    echo "Debian 13 pass skipped: no Debian 13 root in $(debian13_root); scripts/debian13.sh makes it and runs the pass."
-    exit 0
-  fi
   "$here/scripts/install-deps.sh" debootstrap
   make_debian13_root
 fi
