@@ -133,6 +133,9 @@ strings -a -el "$start_menu/Zorvanta.lnk" | grep -qiF "$(winepath -w "$installed
   strings -a "$start_menu/Zorvanta.lnk" | grep -qiF "$(winepath -w "$installed/zorvanta.exe")" ||
   fail "the shortcut does not lead to the installed program"
 wine reg query "$uninstall_key" /v UninstallString >/dev/null || fail "no uninstaller registered"
+qt_source_version=$(dpkg-query -W -f='${source:Version}' qt6-base-dev)
+grep -qF "version $qt_source_version." "$installed/licenses/qtbase/QT_VERSION.txt" ||
+  fail "the licence folder does not name Qt's source version $qt_source_version"
 mkdir "$xsession_dir/unzipped"
 unzip -q "$zip" -d "$xsession_dir/unzipped"
 diff <(file_sizes "$installed") <(file_sizes "$(echo "$xsession_dir"/unzipped/*)") ||
