@@ -8,7 +8,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 preset=${1:-default}
 
-"$here/scripts/install-deps.sh"
+"$here/scripts/install-deps.sh" build run test
 cd "$here"
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"

@@ -9,7 +9,7 @@ set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 seconds=${1:-60}
 
-"$here/scripts/install-deps.sh" clang-14 libclang-rt-14-dev
+"$here/scripts/install-deps.sh" build clang-14 libclang-rt-14-dev
 cd "$here"
 cmake --preset fuzz -DZORVANTA_FUZZ_SECONDS="$seconds" >/dev/null
 cmake --build --preset fuzz

@@ -2,24 +2,22 @@
 # SPDX-FileCopyrightText: 2026 The Zorvanta developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 
-# Installs the Debian packages that building, running and testing Zorvanta need, and any
-# further packages named as arguments. As root it installs what is missing with apt-get;
-# otherwise it names the missing packages and the command that installs them, and fails.
+# Installs the Debian packages of the lists named (build, run, test: the files of
+# scripts/packages/) and any further packages named. As root it installs what is missing
+# with apt-get; otherwise it names the missing packages and the command that installs them,
+# and fails.
+#   install-deps.sh [build] [run] [test] [PACKAGE...]
 set -euo pipefail
+lists="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/packages"
 
-packages=(
-  build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xauth x11-utils xdotool imagemagick openbox wmctrl
-  fonts-noto-cjk poppler-utils
-  desktop-file-utils appstream dpkg-dev procps lintian reuse git
-  cups-daemon cups-client cups-filters printer-driver-cups-pdf
-  weston qt6-wayland
-  qt6-translations-l10n
-  at-spi2-core python3-pyatspi dbus
-  "$@"
-)
+packages=()
+for name in "$@"; do
+  if [ -f "$lists/$name" ]; then
+    mapfile -t -O "${#packages[@]}" packages < <(grep -v '^#' "$lists/$name")
+  else
+    packages+=("$name")
+  fi
+done
 
 missing=()
 for p in "${packages[@]}"; do

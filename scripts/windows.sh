@@ -13,8 +13,8 @@ source "$here/scripts/windows/qt.sh"
 
 # Every package here serves the pass whether or not Qt for Windows is cached: the
 # cross-compiler builds Qt and the program, Wine runs the tests, NSIS and zip package.
-"$here/scripts/install-deps.sh" g++-mingw-w64-x86-64-posix wine wine64 nsis zip unzip \
-  fonts-wqy-zenhei locales xinput
+"$here/scripts/install-deps.sh" build run test g++-mingw-w64-x86-64-posix wine wine64 nsis zip \
+  unzip fonts-wqy-zenhei locales xinput
 if ! qt_windows_cached; then
   build_qt_windows
 fi

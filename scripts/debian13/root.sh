@@ -71,7 +71,7 @@ make_debian13_root() (
   rm -f "$work/root/etc/apt/sources.list"
   debian13_sources >"$work/root/etc/apt/sources.list.d/debian.sources"
   run_logged "$work/packages.log" in_debian13_root "$work/root" "$debian13_here" -- /bin/sh -c \
-    'scripts/install-deps.sh && apt-get clean'
+    'scripts/install-deps.sh build run test && apt-get clean'
   mv "$work/root" "$root"
   rm -rf "$work"
   touch "$root/.complete"
