@@ -9,20 +9,21 @@
 # read: each pass's changes are thrown away with it.
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-source "$here/scripts/debian13/root.sh"
+source "$here/scripts/roots/root.sh"
 
-if ! debian13_cached; then
+# The root holds every package the suite needs, so that a pass installs nothing.
+lists=(build run test)
+root=$(release_root debian13 trixie "${lists[@]}")
+if ! release_root_cached "$root"; then
   "$here/scripts/install-deps.sh" debootstrap
-  make_debian13_root
+  make_release_root debian13 trixie "${lists[@]}"
 fi
-echo "Debian 13 pass in $(debian13_root)"
+echo "Debian 13 pass in $root"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-# A clean copy of the tree: its commits, and what is not yet committed in the files it tracks.
-git clone --quiet "$here" "$work/zorvanta"
-git -C "$here" diff HEAD --binary | git -C "$work/zorvanta" apply --allow-empty
+copy_tree "$here" "$work/zorvanta"
 
 # Debian 12's package, and the generator whose sheets its program must save byte for byte.
 "$here/scripts/build.sh"
@@ -30,5 +31,5 @@ debian12="$work/zorvanta/build/debian12"
 (cd "$here/build/default" && cpack -B "$debian12" >/dev/null)
 cp "$here/build/default/tests/e2e/sheet_script" "$debian12/"
 
-in_debian13_root "$(debian13_root)" "$work/zorvanta" --overlay "$work/changes" -- /bin/sh -c \
+in_release_root "$root" "$work/zorvanta" --overlay "$work/changes" -- /bin/sh -c \
   'scripts/test.sh && tests/package/deb_install_test.sh build/debian12/zorvanta_*.deb build/debian12/sheet_script'

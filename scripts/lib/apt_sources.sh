@@ -2,8 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The machine's own Debian package source, read from its apt configuration and never changed.
-# Source this file; it defines debian_release, debian_apt_sources, run_logged and
-# with_private_apt. A test may point apt_etc and os_release at files of its own first.
+# Source this file; it defines debian_release, debian_apt_sources and with_private_apt. A test may point apt_etc and os_release at files of its own first.
 apt_etc=${apt_etc:-/etc/apt}
 os_release=${os_release:-/etc/os-release}
 
@@ -65,20 +64,6 @@ one_line_entries() {
       }
       print ""
     }' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
-}
-
-# run_logged LOG COMMAND...: runs COMMAND with its output in LOG; when it fails, says where
-# the log is and shows its last lines.
-run_logged() {
-  local log=$1 status=0
-  shift
-  "$@" >"$log" 2>&1 || status=$?
-  if [ "$status" -ne 0 ]; then
-    echo "Failed (exit code $status): $*" >&2
-    echo "Its log: $log; the last lines:" >&2
-    tail -n 40 "$log" >&2
-  fi
-  return "$status"
 }
 
 # with_private_apt FOLDER TYPE COMMAND...: runs COMMAND (an apt-get command line without

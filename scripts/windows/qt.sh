@@ -5,6 +5,7 @@
 # outside the source tree. Source this file; it defines qt_windows_prefix, qt_windows_cached
 # and build_qt_windows.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/apt_sources.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/run_logged.sh"
 
 qt_windows_toolchain="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/cmake/mingw-w64.cmake"
 

@@ -89,15 +89,15 @@ $actual"
 done
 
 # Debian 13's root takes the same entries with every suite of this release moved to trixie.
-actual=$(apt_etc="$classic" bash -c "source '$source_dir/scripts/debian13/root.sh' && debian13_sources && echo --- && debian13_mirror")
+actual=$(apt_etc="$classic" bash -c "source '$source_dir/scripts/roots/root.sh' && release_sources trixie && echo --- && release_mirror trixie")
 suites=$(grep '^Suites:' <<<"$actual" | tr '\n' ' ')
 [ "$suites" = "Suites: trixie Suites: trixie-security " ] || fail "Debian 13's suites: $suites"
 [ "$(tail -n 1 <<<"$actual")" = http://deb.example/debian ] || fail "Debian 13's archive: $(tail -n 1 <<<"$actual")"
 echo "classic: Debian 13's root takes trixie and trixie-security from http://deb.example/debian"
 
 empty=$(machine empty)
-if apt_etc="$empty" bash -c "source '$source_dir/scripts/debian13/root.sh' && debian13_sources" 2>"$work/error"; then
+if apt_etc="$empty" bash -c "source '$source_dir/scripts/roots/root.sh' && release_sources trixie" 2>"$work/error"; then
   fail "a machine without Debian entries gave Debian 13 sources"
 fi
-grep -q "No apt entry for Debian bookworm" "$work/error" || fail "unclear refusal: $(cat "$work/error")"
+grep -q "No apt entry for Debian bookworm in $empty to derive trixie" "$work/error" || fail "unclear refusal: $(cat "$work/error")"
 echo "empty: refused, naming what is missing"

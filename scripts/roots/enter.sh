@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Runs a command as root inside a Debian root, in the folder /zorvanta, which is a source tree
-# of this machine. in_debian13_root (root.sh) starts it in mount and PID namespaces of its
+# of this machine. in_release_root (root.sh) starts it in mount and PID namespaces of its
 # own: the mounts made here are seen by nothing else, and are undone on exit.
 #   enter.sh ROOT TREE [--overlay CHANGES] -- COMMAND...
 # With --overlay, ROOT is only read: an overlay puts what the command changes in CHANGES.

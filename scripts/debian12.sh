@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Zorvanta developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# The README's first command on a clean Debian 12: makes a Debian 12 root with nothing beyond
+# debootstrap's own packages once and caches it outside the tree; then, in a clean copy of
+# the tree inside that root, runs scripts/run.sh as root and checks that it installed none
+# of the test bench and that the program showed its window (tests/package/clean_run_test.sh).
+# With "test", scripts/test.sh then runs in the same root. The cached root is only read.
+#   scripts/debian12.sh [test]
+set -euo pipefail
+here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+source "$here/scripts/roots/root.sh"
+
+"$here/scripts/install-deps.sh" build run test
+root=$(release_root debian12-clean bookworm)
+if ! release_root_cached "$root"; then
+  "$here/scripts/install-deps.sh" debootstrap
+  make_release_root debian12-clean bookworm
+fi
+echo "Clean Debian 12 pass in $root"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+copy_tree "$here" "$work/zorvanta"
+"$here/tests/package/clean_run_test.sh" "$root" "$work/zorvanta" "$work/changes" "${1:-}"
+echo "clean Debian 12 run: 1 passed, 0 failed"
