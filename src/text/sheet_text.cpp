@@ -23,19 +23,39 @@ SheetText::SheetText(std::unique_ptr<const CharMeasure> measure) : measure_(std:
 
 void SheetText::append(std::string_view gbk) {
     const std::size_t firstChangedLine = lineCount() - 1;
-    const std::size_t oldSize = text_.size();
     text_.append(gbk);
-    for (std::size_t pos = gbk.find('\n'); pos != std::string_view::npos;
-         pos = gbk.find('\n', pos + 1)) {
-        lineStarts_.push_back(oldSize + pos + 1);
-    }
+    countAppendedCharacters();
     measureLinesFrom(firstChangedLine);
     anchor_ = caret_ = text_.size();
+}
+
+// Counts on from where the last count stopped, noting every line that starts and the
+// characters before it. A line feed is never a lead byte, so a line always starts on a
+// character boundary, whatever came before it.
+void SheetText::countAppendedCharacters() {
+    std::size_t pos = countedBytes_;
+    std::size_t characters = countedCharacters_;
+    while (pos < text_.size()) {
+        if (pos + 1 == text_.size() && isGbkLeadByte(static_cast<unsigned char>(text_[pos]))) {
+            break;
+        }
+        pos += gbkCharLength(text_, pos);
+        ++characters;
+        if (text_[pos - 1] == '\n') {
+            lineStarts_.push_back(pos);
+            lineOffsets_.push_back(characters);
+        }
+    }
+    countedBytes_ = pos;
+    countedCharacters_ = characters;
 }
 
 void SheetText::clear() {
     text_.clear();
     lineStarts_.assign(1, 0);
+    lineOffsets_.assign(1, 0);
+    countedBytes_ = 0;
+    countedCharacters_ = 0;
     lineWidths_.assign(1, 0);
     longestLineWidth_ = 0;
     anchor_ = caret_ = 0;
@@ -53,6 +73,27 @@ void SheetText::measureLinesFrom(std::size_t line) {
         lineWidths_[i] = measure_->width(lineText(i));
         longestLineWidth_ = std::max(longestLineWidth_, lineWidths_[i]);
     }
+}
+
+// A lead byte left waiting at the end is a character of its own until its byte comes.
+std::size_t SheetText::characterCount() const {
+    return countedCharacters_ + (text_.size() - countedBytes_);
+}
+
+std::size_t SheetText::characterOffset(std::size_t position) const {
+    const std::size_t end = std::min(position, text_.size());
+    const std::size_t line = lineOf(end);
+    const std::size_t start = lineStarts_[line];
+    return lineOffsets_[line] + gbkCharCount(std::string_view(text_).substr(start, end - start));
+}
+
+std::size_t SheetText::bytePosition(std::size_t characters) const {
+    const auto after = std::upper_bound(lineOffsets_.begin(), lineOffsets_.end(), characters);
+    const auto line = static_cast<std::size_t>(after - lineOffsets_.begin()) - 1;
+    const std::size_t start = lineStarts_[line];
+    const std::size_t end = line + 1 < lineCount() ? lineStarts_[line + 1] : text_.size();
+    const std::string_view bytes = std::string_view(text_).substr(start, end - start);
+    return start + gbkBytePosition(bytes, characters - lineOffsets_[line]);
 }
 
 SheetText::Span SheetText::lineSpan(std::size_t line) const {

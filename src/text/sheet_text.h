@@ -16,8 +16,9 @@ namespace zorvanta {
 // The sheet of the output box without its view: the text as the program's GBK bytes, CR LF
 // line ends included, its lines, its character and word boundaries, the selection, and the
 // width of every line, by which the view centres it. Every position and length is counted in
-// bytes of the text. Positions that the model hands out lie on character boundaries inside a
-// line, or at the very end of the text.
+// bytes of the text, save the decoded text's character offsets, which convert to and from
+// them. Positions that the model hands out lie on character boundaries inside a line, or at the
+// very end of the text.
 class SheetText {
   public:
     // The bytes from start up to end.
@@ -39,6 +40,16 @@ class SheetText {
     const CharMeasure& measure() const { return *measure_; }
 
     const std::string& text() const { return text_; }
+
+    // The character offsets of the decoded text, counted as gbkCharCount and gbkBytePosition
+    // count them over the text from its start, but found from the line they fall in, so that
+    // each costs at most the scan of one line however long the sheet grows. CR LF counts two.
+    std::size_t characterCount() const;
+    // The characters before a position; all of them for a position past the end.
+    std::size_t characterOffset(std::size_t position) const;
+    // The position at which the given number of characters ends; the text's length when it
+    // has fewer.
+    std::size_t bytePosition(std::size_t characters) const;
 
     std::size_t lineCount() const { return lineStarts_.size(); }
     // A line without its line end.
@@ -77,11 +88,18 @@ class SheetText {
     void selectAll();
 
   private:
+    void countAppendedCharacters();
     void measureLinesFrom(std::size_t line);
 
     std::unique_ptr<const CharMeasure> measure_;
     std::string text_;
     std::vector<std::size_t> lineStarts_{0};
+    // The number of characters before each line start.
+    std::vector<std::size_t> lineOffsets_{0};
+    // The characters counted so far, up to countedBytes_: the end of the text, or its last
+    // byte while that is a lead byte waiting for the byte it leads.
+    std::size_t countedBytes_ = 0;
+    std::size_t countedCharacters_ = 0;
     std::vector<int> lineWidths_{0};
     int longestLineWidth_ = 0;
     std::size_t anchor_ = 0;

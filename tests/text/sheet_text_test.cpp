@@ -245,6 +245,98 @@ TEST(SheetText, KeepsItsMeasure) {
     EXPECT_EQ(sheet.measure().width("12"), 12);
 }
 
+// Every byte position and every character count, a few past the end, converts as a scan of
+// the whole text from its start does.
+void expectConversionsOfAScanFromTheStart(const SheetText& sheet) {
+    const std::string& text = sheet.text();
+    ASSERT_EQ(sheet.characterCount(), gbkCharCount(text));
+    for (std::size_t position = 0; position <= text.size() + 2; ++position) {
+        EXPECT_EQ(sheet.characterOffset(position), gbkCharCount(text.substr(0, position)))
+            << "byte " << position;
+    }
+    for (std::size_t characters = 0; characters <= sheet.characterCount() + 2; ++characters) {
+        EXPECT_EQ(sheet.bytePosition(characters), gbkBytePosition(text, characters))
+            << "characters " << characters;
+    }
+}
+
+struct AppendsCase {
+    const char* name;
+    std::vector<std::string> appends;
+
+    friend void PrintTo(const AppendsCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CharacterOffsets : public ::testing::TestWithParam<AppendsCase> {};
+
+TEST_P(CharacterOffsets, AgreeWithAScanFromTheStart) {
+    SheetText sheet(std::make_unique<FixedWidths>());
+    for (const std::string& gbk : GetParam().appends) {
+        sheet.append(gbk);
+        expectConversionsOfAScanFromTheStart(sheet);
+    }
+}
+
+// A lead byte followed by a line end takes its first byte: "\xA1\r" is one character, and
+// "\xA1\n" one that still ends its line.
+INSTANTIATE_TEST_SUITE_P(
+    Table, CharacterOffsets,
+    ::testing::Values(
+        AppendsCase{"EmptySheet", {""}}, AppendsCase{"LoneDivisionSign", {divide}},
+        AppendsCase{"RowsOfDivisions",
+                    {"16" + divide + " 2  = (    )  ", "8" + divide + " 1   = (    )  ", "\r\n\r\n",
+                     "15" + divide + " 5  = (    )  ", "\r\n\r\n"}},
+        AppendsCase{"EmptyLines", {"\r\n\r\n\r\n", "\r\n"}},
+        AppendsCase{"LoneLineFeeds", {"1\n\n" + divide + "\n2"}},
+        AppendsCase{"LeadByteAtTheEnd", {"4\xA1"}},
+        AppendsCase{"LeadByteBeforeCrLf", {"1\xA1\r\n2"}},
+        AppendsCase{"LeadByteBeforeLineFeed", {"1\xA1\n2\r\n3"}},
+        AppendsCase{"DivisionSignAcrossAppends", {"4\xA1", "\xC2", "2\r\n", "\xA1", "\xC2"}},
+        AppendsCase{"LeadByteThenLineFeedAcrossAppends", {"1\xA1", "\n2", "\xA1", "\r\n"}},
+        AppendsCase{"CrLfAcrossAppends", {"12\r", "\n34\r", "\n"}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct OffsetCase {
+    const char* name;
+    std::size_t position;
+    std::size_t characters;
+
+    friend void PrintTo(const OffsetCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class OffsetsOfRows : public ::testing::TestWithParam<OffsetCase> {};
+
+// "16÷ 2\r\n\r\n8÷1": 14 bytes, 12 characters; "÷" is two bytes and one character.
+TEST_P(OffsetsOfRows, ConvertBothWays) {
+    SheetText sheet(std::make_unique<FixedWidths>());
+    sheet.append("16" + divide + " 2\r\n");
+    sheet.append("\r\n8" + divide + "1");
+    EXPECT_EQ(sheet.characterOffset(GetParam().position), GetParam().characters);
+    EXPECT_EQ(sheet.bytePosition(GetParam().characters), GetParam().position);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OffsetsOfRows,
+    ::testing::Values(OffsetCase{"Start", 0, 0}, OffsetCase{"BeforeTheFirstDivisionSign", 2, 2},
+                      OffsetCase{"AfterTheFirstDivisionSign", 4, 3},
+                      OffsetCase{"BetweenCrAndLf", 7, 6}, OffsetCase{"StartOfTheEmptyLine", 8, 7},
+                      OffsetCase{"StartOfTheLastLine", 10, 9},
+                      OffsetCase{"AfterTheLastDivisionSign", 13, 11}, OffsetCase{"End", 14, 12}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Clearing forgets the old lines' offsets: a new text of other lines converts as its own.
+TEST(SheetText, ClearStartsTheCountAfresh) {
+    SheetText sheet(std::make_unique<FixedWidths>());
+    sheet.append("1\r\n2\r\n\xA1");
+    sheet.clear();
+    EXPECT_EQ(sheet.characterCount(), 0u);
+    EXPECT_EQ(sheet.bytePosition(3), 0u);
+    sheet.append(divide + divide + divide + "\r\n5");
+    EXPECT_EQ(sheet.characterOffset(8), 5u);
+    EXPECT_EQ(sheet.bytePosition(5), 8u);
+    expectConversionsOfAScanFromTheStart(sheet);
+}
+
 struct HitCase {
     const char* name;
     int x;

@@ -60,6 +60,8 @@ class AccessibilityTest : public QObject {
     void boundaries_data();
     void boundaries();
     void selectionAndCaretInCharacters();
+    void linesFollowOneAnotherThroughTheSheet();
+    void valueFollowsEveryChange();
     void appendsAndClearAreAnnounced();
 
   private:
@@ -222,6 +224,52 @@ void AccessibilityTest::selectionAndCaretInCharacters() {
     QCOMPARE(box()->caretPosition(), 4u);
     QCOMPARE(boxText()->selectionCount(), 0);
     QCOMPARE(boxText()->offsetAtPoint(boxText()->characterRect(2).center()), 2);
+}
+
+// Read line by line, as a screen reader reads down a sheet of three rows, each line starts
+// where the one before it ends, the caret set at its start reads back the same, and the lines
+// together are the whole text.
+void AccessibilityTest::linesFollowOneAnotherThroughTheSheet() {
+    generateDivisionRow();
+    click(controls::singleRowButton);
+    click(controls::singleRowButton);
+    const QString whole = decodeGbk(box()->text());
+    QCOMPARE(boxText()->characterCount(), whole.size());
+    QString lines;
+    int lineCount = 0;
+    for (int offset = 0; offset < whole.size(); ++lineCount) {
+        int start = -1;
+        int end = -1;
+        lines += boxText()->textAtOffset(offset, QAccessible::LineBoundary, &start, &end);
+        QCOMPARE(start, offset);
+        QCOMPARE(end, lines.size());
+        boxText()->setCursorPosition(start);
+        QCOMPARE(boxText()->cursorPosition(), start);
+        QCOMPARE(box()->sheet().lineOf(box()->caretPosition()), std::size_t(lineCount));
+        offset = end;
+    }
+    QCOMPARE(lines, whole);
+    QCOMPARE(lineCount, 6);
+}
+
+// The value is the text as it is now: after an append, a clear and an append again, however
+// often it was read before.
+void AccessibilityTest::valueFollowsEveryChange() {
+    const auto value = [this] { return accessible(controls::outputBox)->text(QAccessible::Value); };
+    generateDivisionRow();
+    QCOMPARE(value(), decodeGbk(divisionRow));
+    QCOMPARE(value(), decodeGbk(divisionRow));
+    box()->appendOutput("6\xA1\xC2");
+    QCOMPARE(value(), decodeGbk(divisionRow) + QStringLiteral("6÷"));
+    int start = -1;
+    int end = -1;
+    QCOMPARE(boxText()->textAtOffset(5, QAccessible::NoBoundary, &start, &end), value());
+    QCOMPARE(start, 0);
+    QCOMPARE(end, divisionRowCharacters + 2);
+    box()->clear();
+    QCOMPARE(value(), QString());
+    box()->appendOutput("1 + 2");
+    QCOMPARE(value(), QStringLiteral("1 + 2"));
 }
 
 // As a stock text box does: every append is an insertion at the end, clearing a removal of

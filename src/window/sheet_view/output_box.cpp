@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <memory>
 
-#include "text/gbk.h"
 #include "window/controls/menu_key.h"
 #include "window/platform/gbk_codec.h"
 #include "window/sheet_view/text_announcements.h"
@@ -63,9 +62,9 @@ void OutputBox::appendOutput(std::string_view gbk) {
                                        sheet_.selectionLength() > 0, documentWidth()};
         QMetaObject::invokeMethod(this, &OutputBox::revealAppendedText, Qt::QueuedConnection);
     }
+    const std::size_t offset = sheet_.characterCount();
     sheet_.append(gbk);
-    const std::size_t offset = characterCount_;
-    characterCount_ += gbkCharCount(gbk);
+    decodedText_.reset();
     forgetShownLinesFrom(firstChangedLine);
     updateScrollBars();
     announceInsertedText(this, offset, gbk);
@@ -104,7 +103,7 @@ void OutputBox::updateLines(std::size_t from, std::size_t to) {
 void OutputBox::clear() {
     const std::string removed = QAccessible::isActive() ? sheet_.text() : std::string();
     sheet_.clear();
-    characterCount_ = 0;
+    decodedText_.reset();
     announceRemovedText(this, removed);
     shownLines_.clear();
     pendingReveal_.reset();
@@ -124,6 +123,13 @@ void OutputBox::setSelection(std::size_t anchor, std::size_t caret) {
     ensureCaretVisible();
     viewport()->update();
     announceCaretAndSelection(this);
+}
+
+QString OutputBox::decodedText() const {
+    if (!decodedText_) {
+        decodedText_ = decodeGbk(sheet_.text());
+    }
+    return *decodedText_;
 }
 
 int OutputBox::lineHeight() const {

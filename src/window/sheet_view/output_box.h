@@ -7,6 +7,7 @@
 #include <QPoint>
 #include <QRect>
 #include <QStaticText>
+#include <QString>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,8 +42,10 @@ class OutputBox : public QAbstractScrollArea {
 
     const std::string& text() const { return sheet_.text(); }
     const SheetText& sheet() const { return sheet_; }
+    // The whole text decoded, as a screen reader asks for it; decoded once after a change.
+    QString decodedText() const;
     // The number of characters of the decoded text, a line end counting two.
-    std::size_t characterCount() const { return characterCount_; }
+    std::size_t characterCount() const { return sheet_.characterCount(); }
     std::size_t selectionStart() const { return sheet_.selectionStart(); }
     std::size_t selectionLength() const { return sheet_.selectionLength(); }
     std::string selectedText() const { return std::string(sheet_.selectedText()); }
@@ -98,7 +101,8 @@ class OutputBox : public QAbstractScrollArea {
     void forgetShownLinesFrom(std::size_t line);
 
     SheetText sheet_;
-    std::size_t characterCount_ = 0;
+    // The decoded text once asked for, until the text changes.
+    mutable std::optional<QString> decodedText_;
 
     // What the screen showed before the appends that have not been revealed yet.
     struct PendingReveal {

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 
-#include "text/gbk.h"
 #include "window/platform/gbk_codec.h"
 #include "window/sheet_view/output_box.h"
 
@@ -34,12 +33,11 @@ QAccessible::State OutputBoxAccessible::state() const {
 }
 
 std::size_t OutputBoxAccessible::toBytes(int offset) const {
-    return gbkBytePosition(box()->text(), static_cast<std::size_t>(std::max(0, offset)));
+    return box()->sheet().bytePosition(static_cast<std::size_t>(std::max(0, offset)));
 }
 
 int OutputBoxAccessible::toOffset(std::size_t bytes) const {
-    const std::string& text = box()->text();
-    return static_cast<int>(gbkCharCount(std::string_view(text).substr(0, bytes)));
+    return static_cast<int>(box()->sheet().characterOffset(bytes));
 }
 
 void OutputBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
@@ -82,10 +80,11 @@ void OutputBoxAccessible::setCursorPosition(int position) {
     box()->setSelection(bytes, bytes);
 }
 
-// The whole text is the box's value, as for a stock text box.
+// The whole text is the box's value, as for a stock text box. The box keeps it decoded: the
+// interface may be made and dropped by Qt at any time, the box lives as long as its text.
 QString OutputBoxAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value) {
-        return decodeGbk(box()->text());
+        return box()->decodedText();
     }
     return QAccessibleWidget::text(kind);
 }
@@ -130,8 +129,12 @@ QString OutputBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryT
                 line + 1 < sheet.lineCount() ? sheet.lineSpan(line + 1).start : size;
             return spanText(sheet.lineSpan(line).start, next, startOffset, endOffset);
         }
-        case QAccessible::NoBoundary:
-            return spanText(0, size, startOffset, endOffset);
+        case QAccessible::NoBoundary: {
+            const QString whole = box()->decodedText();
+            *startOffset = 0;
+            *endOffset = static_cast<int>(whole.size());
+            return whole;
+        }
         default:
             return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset,
                                                           endOffset);
