@@ -15,11 +15,13 @@ debian_release() { (. "$os_release" && echo "$VERSION_CODENAME"); }
 # sources.list and *.list converted. Entries of other archives (their own suite names),
 # source entries and disabled ones are left out.
 debian_apt_sources() {
-  local release files=()
+  local release files=() lists=()
   release=$(debian_release)
   shopt -s nullglob
   files=("$apt_etc"/sources.list.d/*.sources)
+  lists=("$apt_etc"/sources.list "$apt_etc"/sources.list.d/*.list)
   shopt -u nullglob
+  [ -f "${lists[0]}" ] || lists=("${lists[@]:1}")
   {
     [ ${#files[@]} -eq 0 ] || awk -v release="$release" '
       function flush() {
@@ -34,7 +36,7 @@ debian_apt_sources() {
       /^Types:/ { for (i = 2; i <= NF; i++) if ($i == "deb") binary = 1 }
       /^Enabled:[[:space:]]*no/ { enabled = 0 }
       END { flush() }' "${files[@]}"
-    cat "$apt_etc"/sources.list "$apt_etc"/sources.list.d/*.list 2>/dev/null | one_line_entries "$release"
+    [ ${#lists[@]} -eq 0 ] || one_line_entries "$release" < <(cat "${lists[@]}")
   } | awk 'NR > 1 && /^Types:/ && previous != "" { print "" } { print; previous = $0 }'
 }
 

@@ -82,21 +82,23 @@ Components: main"
 
 for case in deb822 classic both; do
   expected_name="expected_$case"
-  actual=$(apt_etc="$work/$case" bash -c "source '$source_dir/scripts/lib/apt_sources.sh' && debian_apt_sources")
+  actual=$(apt_etc="$work/$case" bash -c "set -euo pipefail; source '$source_dir/scripts/lib/apt_sources.sh' && debian_apt_sources") ||
+    fail "$case: deriving the entries failed"
   [ "$actual" = "${!expected_name}" ] || fail "$case: derived
 $actual"
   echo "$case: the Debian entries alone, as deb822"
 done
 
 # Debian 13's root takes the same entries with every suite of this release moved to trixie.
-actual=$(apt_etc="$classic" bash -c "source '$source_dir/scripts/roots/root.sh' && release_sources trixie && echo --- && release_mirror trixie")
+actual=$(apt_etc="$classic" bash -c "set -euo pipefail; source '$source_dir/scripts/roots/root.sh' && release_sources trixie && echo --- && release_mirror trixie") ||
+  fail "deriving Debian 13's entries failed"
 suites=$(grep '^Suites:' <<<"$actual" | tr '\n' ' ')
 [ "$suites" = "Suites: trixie Suites: trixie-security " ] || fail "Debian 13's suites: $suites"
 [ "$(tail -n 1 <<<"$actual")" = http://deb.example/debian ] || fail "Debian 13's archive: $(tail -n 1 <<<"$actual")"
 echo "classic: Debian 13's root takes trixie and trixie-security from http://deb.example/debian"
 
 empty=$(machine empty)
-if apt_etc="$empty" bash -c "source '$source_dir/scripts/roots/root.sh' && release_sources trixie" 2>"$work/error"; then
+if apt_etc="$empty" bash -c "set -euo pipefail; source '$source_dir/scripts/roots/root.sh' && release_sources trixie" 2>"$work/error"; then
   fail "a machine without Debian entries gave Debian 13 sources"
 fi
 grep -q "No apt entry for Debian bookworm in $empty to derive trixie" "$work/error" || fail "unclear refusal: $(cat "$work/error")"
