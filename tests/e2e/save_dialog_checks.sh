@@ -27,12 +27,7 @@ check_save_dialog() {
   click $single_row_x $single_row_y
 
   echo "the first dialog opens in the documents folder, not in the program's own"
-  open_save_dialog
-  xdotool type first
-  xdotool key Return
-  first_saved() { [ -e "$documents/first.txt" ] || [ -e "$start/first.txt" ]; }
-  wait_until first_saved || fail "nothing saved as first.txt"
-  [ -z "$(ls -A "$start")" ] || fail "saved in the program's folder: $(ls -A "$start")"
+  save_bare_name first "$documents" "$start"
   [ "$(stat -c %s "$documents/first.txt")" = 94 ] || fail "first.txt does not hold the row"
 
   echo "a bare name is saved with .txt"
@@ -44,13 +39,7 @@ check_save_dialog() {
 
   echo "the dialog opens in the folder it saved in last, not in the program's own"
   click $single_row_x $single_row_y
-  open_save_dialog
-  clear_file_name
-  xdotool type other
-  xdotool key Return
-  other_saved() { [ -e "$sheets/other.txt" ] || [ -e "$start/other.txt" ]; }
-  wait_until other_saved || fail "nothing saved as other.txt"
-  [ -z "$(ls -A "$start")" ] || fail "saved in the program's folder: $(ls -A "$start")"
+  save_bare_name other "$sheets" "$start"
 
   echo "the dialog asks before replacing a file; no keeps the dialog open and the file whole"
   inode=$(stat -c %i "$sheets/sheet.txt")

@@ -110,6 +110,18 @@ save_as() {
   wait_until test -f "$1" || fail "nothing saved at $1"
 }
 
+# save_bare_name NAME FOLDER OTHER: saves the sheet under NAME, typed without a folder, which
+# the save dialog must put in FOLDER, not in OTHER (the folder the program was started in).
+save_bare_name() {
+  local name=$1.txt folder=$2 other=$3
+  open_save_dialog
+  clear_file_name
+  xdotool type "$1"
+  xdotool key Return
+  wait_until test -e "$folder/$name" -o -e "$other/$name" || fail "nothing saved as $name"
+  [ ! -e "$other/$name" ] || fail "$name was saved in $other"
+}
+
 # saved_anew PATH INODE: whether PATH is a new file, not the one with INODE. Every save writes
 # a new file that takes the old one's place.
 saved_anew() { [ -f "$1" ] && [ "$(stat -c %i "$1")" != "$2" ]; }

@@ -149,12 +149,7 @@ start_program env -u LC_ALL --chdir="$installed" wine "$(winepath -w "$installed
 [ "$(xdotool getwindowname "$window")" = Zorvanta ] || fail "caption"
 click $twenty_range_x $twenty_range_y
 click $single_row_x $single_row_y
-open_save_dialog
-xdotool type first
-xdotool key Return
-first_saved() { [ -e "$documents/first.txt" ] || [ -e "$installed/first.txt" ]; }
-wait_until first_saved || fail "nothing saved as first.txt"
-[ ! -e "$installed/first.txt" ] || fail "the first sheet was saved among the program's files"
+save_bare_name first "$documents" "$installed"
 [ "$(stat -c %s "$documents/first.txt")" = 94 ] || fail "the first sheet does not hold the row"
 key_in_window Escape
 wait_for_exit
