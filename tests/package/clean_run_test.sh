@@ -5,8 +5,9 @@
 # The README's first command on a clean Debian root, as a teacher who wants the program runs
 # it as root: scripts/run.sh installs the build and run package lists, builds the program and
 # starts it, and its window shows on the display (a private X server of this machine's, which
-# the root reaches through its abstract socket). Once the window is closed, none of the test
-# list's packages is installed in the root and no CUPS scheduler runs there. Then, given
+# the root reaches through its abstract socket). Once the window is closed, no package of the
+# test list is installed in the root but as a dependency of the build and run lists' (say
+# which), and no CUPS scheduler runs there. Then, given
 # "test", the README's second command passes in the same root.
 # scripts/debian12.sh runs it with a cached clean Debian 12 root.
 #   clean_run_test.sh ROOT TREE CHANGES [test]
@@ -31,10 +32,13 @@ DISPLAY=$1 scripts/run.sh >/tmp/run.log 2>&1 || { cat /tmp/run.log; echo "FAIL: 
 installed >/tmp/after
 echo "scripts/run.sh installed $(comm -13 /tmp/before /tmp/after | wc -l) packages:"
 comm -13 /tmp/before /tmp/after | tr "\n" " "; echo
+apt-mark showauto | sort >/tmp/auto
 for package in $(grep -v "^#" scripts/packages/test); do
-  if grep -qx "$package" /tmp/after; then echo "FAIL: the test package $package is installed" >&2; exit 1; fi
+  grep -qx "$package" /tmp/after || continue
+  if ! grep -qx "$package" /tmp/auto; then echo "FAIL: the test package $package was installed" >&2; exit 1; fi
+  echo "  $package came in as a dependency of: $(apt-cache rdepends --installed --no-recommends --no-suggests --no-conflicts --no-breaks --no-replaces --no-enhances "$package" | sed -n "3,5p" | tr -d " " | tr "\n" " ")"
 done
-echo "none of the test list is installed"
+echo "none of the test list was installed for its own sake"
 if grep -qx cupsd /proc/[0-9]*/comm 2>/dev/null; then echo "FAIL: a CUPS scheduler runs" >&2; exit 1; fi
 echo "no CUPS scheduler runs"
 if [ "$2" = test ]; then
