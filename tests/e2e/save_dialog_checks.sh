@@ -32,6 +32,7 @@ check_save_dialog() {
 
   echo "a bare name is saved with .txt"
   open_save_dialog
+  clear_file_name
   type_path "$sheets/sheet"
   wait_until test -f "$sheets/sheet.txt" || fail "nothing saved as $sheets/sheet.txt"
   [ "$(ls -A "$sheets")" = sheet.txt ] || fail "saved as $(ls -A "$sheets")"
