@@ -6,18 +6,20 @@
 # debootstrap's own packages once and caches it outside the tree; then, in a clean copy of
 # the tree inside that root, runs scripts/run.sh as root and checks that it installed none
 # of the test bench and that the program showed its window (tests/package/clean_run_test.sh).
-# With "test", scripts/test.sh then runs in the same root. The cached root is only read.
-#   scripts/debian12.sh [test]
+# With "test", scripts/test.sh then runs in the same root; with "root", it only makes the
+# root. The cached root is only read.
+#   scripts/debian12.sh [test|root]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$here/scripts/roots/root.sh"
 
-"$here/scripts/install-deps.sh" build run test
 root=$(release_root debian12-clean bookworm)
 if ! release_root_cached "$root"; then
   "$here/scripts/install-deps.sh" debootstrap
   make_release_root debian12-clean bookworm
 fi
+[ "${1:-}" != root ] || exit 0
+"$here/scripts/install-deps.sh" build run test
 echo "Clean Debian 12 pass in $root"
 
 work=$(mktemp -d)

@@ -6,7 +6,8 @@
 # with debootstrap and caches it outside the tree; then, in a clean copy of the tree inside
 # that root, runs the README's test command (which installs there what is missing), and
 # installs and starts there the Debian package built on this machine. The cached root is only
-# read: each pass's changes are thrown away with it.
+# read: each pass's changes are thrown away with it. With "root", it only makes the root.
+#   scripts/debian13.sh [root]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$here/scripts/roots/root.sh"
@@ -18,6 +19,7 @@ if ! release_root_cached "$root"; then
   "$here/scripts/install-deps.sh" debootstrap
   make_release_root debian13 trixie "${lists[@]}"
 fi
+[ "${1:-}" != root ] || exit 0
 echo "Debian 13 pass in $root"
 
 work=$(mktemp -d)
