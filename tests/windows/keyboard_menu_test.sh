@@ -17,13 +17,21 @@ start_xserver wm
 start_program wine "$program"
 click $twenty_range_x $twenty_range_y
 click $single_row_x $single_row_y
-for key in shift+F10 Menu; do
-  echo "$key in the output box opens its menu; its first item opens the save dialog"
-  click $output_box_x $output_box_y
-  menu_by_keyboard "$key"
-  wait_for_save_dialog
-  cancel_save_dialog
-done
+# The Menu key first, its menu closed with Escape, and the save dialog last: once Wine's save
+# dialog has closed, the window manager is left focusing nothing (openbox's own 1 x 1 window),
+# and a click on the program's window does not always give it the keyboard back.
+echo "Menu in the output box opens its menu"
+click $output_box_x $output_box_y
+xdotool key Menu
+wait_until other_windows >/dev/null || fail "Menu opens no menu"
+menu=$(other_windows | head -n 1)
+xdotool key Escape
+wait_until is_gone "$menu" || fail "Escape left the menu open"
+echo "shift+F10 in the output box opens its menu; its first item opens the save dialog"
+click $output_box_x $output_box_y
+menu_by_keyboard shift+F10
+wait_for_save_dialog
+cancel_save_dialog
 key_in_window Escape
 wait_for_exit
 
