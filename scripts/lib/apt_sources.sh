@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The machine's own Debian package source, read from its apt configuration and never changed.
-# Source this file; it defines debian_release, debian_apt_sources and with_private_apt. A test may point apt_etc and os_release at files of its own first.
+# Source this file; it defines debian_release, debian_apt_sources and with_private_apt. A test
+# may point apt_etc and os_release at files of its own first.
 apt_etc=${apt_etc:-/etc/apt}
 os_release=${os_release:-/etc/os-release}
 
@@ -13,7 +14,8 @@ debian_release() { (. "$os_release" && echo "$VERSION_CODENAME"); }
 # such as bookworm, bookworm-updates and bookworm-security) for binary packages, as deb822
 # stanzas: those of the .sources files as they stand, and the one-line entries of
 # sources.list and *.list converted. Entries of other archives (their own suite names),
-# source entries and disabled ones are left out.
+# source entries and disabled ones are left out. Each stanza is followed by an empty line but
+# the last.
 debian_apt_sources() {
   local release files=() lists=()
   release=$(debian_release)
@@ -25,7 +27,7 @@ debian_apt_sources() {
   {
     [ ${#files[@]} -eq 0 ] || awk -v release="$release" '
       function flush() {
-        if (stanza != "" && ours && binary && enabled) { printf "%s%s", separator, stanza; separator = "\n" }
+        if (stanza != "" && ours && binary && enabled) print stanza
         stanza = ""; ours = 0; binary = 0; enabled = 1
       }
       BEGIN { enabled = 1 }
@@ -37,11 +39,11 @@ debian_apt_sources() {
       /^Enabled:[[:space:]]*no/ { enabled = 0 }
       END { flush() }' "${files[@]}"
     [ ${#lists[@]} -eq 0 ] || one_line_entries "$release" < <(cat "${lists[@]}")
-  } | awk 'NR > 1 && /^Types:/ && previous != "" { print "" } { print; previous = $0 }'
+  } | sed '${/^$/d}'
 }
 
 # one_line_entries RELEASE: the "deb [options] URI SUITE COMPONENT..." lines of standard input
-# whose suite belongs to RELEASE, as deb822 stanzas.
+# whose suite belongs to RELEASE, as deb822 stanzas, each followed by an empty line.
 one_line_entries() {
   awk -v release="$1" '
     $1 != "deb" { next }
@@ -65,7 +67,7 @@ one_line_entries() {
         else if (pair[1] == "trusted") print "Trusted: " pair[2]
       }
       print ""
-    }' | sed -e :a -e '/^\n*$/{$d;N;ba' -e '}'
+    }'
 }
 
 # with_private_apt FOLDER TYPE COMMAND...: runs COMMAND (an apt-get command line without

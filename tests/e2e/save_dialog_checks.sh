@@ -3,10 +3,9 @@
 
 # What the save dialog does for the user, whichever dialog the platform shows: it opens first
 # in the user's documents folder, adds ".txt" to a bare name, opens in the folder it last
-# saved in, asks before replacing a file
-# (a no keeps the dialog open and the file whole), refuses a folder that does not exist, and
-# a running batch goes on appending rows while it is open. Source after xsession.sh,
-# form_points.sh and sheet_actions.sh.
+# saved in, asks before replacing a file (a no keeps the dialog open and the file whole),
+# refuses a folder that does not exist, and a running batch goes on appending rows while it
+# is open. Source after xsession.sh, form_points.sh and sheet_actions.sh.
 
 # box_pictures_seen COUNT: takes a picture of the right part of the output box, clear of a
 # save dialog moved to the screen's top left corner, and tells whether COUNT different ones

@@ -30,13 +30,17 @@ choose_menu_item() {
   wait_until is_gone "$menu" || fail "the menu stayed open"
 }
 
-# menu_by_keyboard KEY: presses KEY (shift+F10 or Menu) where the keyboard focus is, waits for
-# the context menu and chooses its first item, "保存".
-menu_by_keyboard() {
-  local key=$1 menu
-  xdotool key "$key"
-  wait_until other_windows >/dev/null || fail "$key opens no menu"
+# open_menu_by_keyboard KEY: presses KEY (shift+F10 or Menu) where the keyboard focus is,
+# waits for the context menu and sets menu.
+open_menu_by_keyboard() {
+  xdotool key "$1"
+  wait_until other_windows >/dev/null || fail "$1 opens no menu"
   menu=$(other_windows | head -n 1)
+}
+
+# menu_by_keyboard KEY: opens the context menu with KEY and chooses its first item, "保存".
+menu_by_keyboard() {
+  open_menu_by_keyboard "$1"
   xdotool key Down Return
   wait_until is_gone "$menu" || fail "the menu stayed open"
 }

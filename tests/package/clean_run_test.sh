@@ -6,9 +6,9 @@
 # it as root: scripts/run.sh installs the build and run package lists, builds the program and
 # starts it, and its window shows on the display (a private X server of this machine's, which
 # the root reaches through its abstract socket). Once the window is closed, no package of the
-# test list is installed in the root but as a dependency of the build and run lists' (say
-# which), and no CUPS scheduler runs there. Then, given
-# "test", the README's second command passes in the same root.
+# test list is installed in the root save those the build and run lists' packages depend on
+# (each named with what pulled it in), and no CUPS scheduler runs there. Then, given "test",
+# the README's second command passes in the same root.
 # scripts/debian12.sh runs it with a cached clean Debian 12 root.
 #   clean_run_test.sh ROOT TREE CHANGES [test]
 set -euo pipefail

@@ -22,9 +22,7 @@ click $single_row_x $single_row_y
 # and a click on the program's window does not always give it the keyboard back.
 echo "Menu in the output box opens its menu"
 click $output_box_x $output_box_y
-xdotool key Menu
-wait_until other_windows >/dev/null || fail "Menu opens no menu"
-menu=$(other_windows | head -n 1)
+open_menu_by_keyboard Menu
 xdotool key Escape
 wait_until is_gone "$menu" || fail "Escape left the menu open"
 echo "shift+F10 in the output box opens its menu; its first item opens the save dialog"
