@@ -45,7 +45,8 @@ void CountFieldInputTest::pastedText_data() {
         << QStringLiteral("7") + QString(9999, u'x') << true << "7";
     QTest::newRow("control characters") << QStringLiteral("\u0001\u0007 5\u001b") << false << "";
     QTest::newRow("tab before the count") << QStringLiteral("\t8") << true << "8";
-    QTest::newRow("characters GBK cannot hold") << QStringLiteral("😀\uE000\uFFFD12") << false << "";
+    QTest::newRow("characters GBK cannot hold")
+        << QStringLiteral("\U0001F600\uE000\uFFFD12") << false << "";
     QTest::newRow("full-width twelve") << QStringLiteral("１２") << true << "";
     QTest::newRow("twenty nines") << QStringLiteral("99999999999999999999") << true << "2147483647";
     QTest::newRow("minus twenty nines")

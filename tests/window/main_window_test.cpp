@@ -431,7 +431,9 @@ void MainWindowTest::contextMenuHasItsSixItems() {
         QVERIFY(action->shortcut().isEmpty());
         items << action->text();
     }
-    QCOMPARE(items, QStringList({"保存", "复制", "全选", "打印", "清空", "退出"}));
+    QCOMPARE(items,
+             QStringList({QStringLiteral("保存"), QStringLiteral("复制"), QStringLiteral("全选"),
+                          QStringLiteral("打印"), QStringLiteral("清空"), QStringLiteral("退出")}));
     QVERIFY(!menu->isVisible());
 }
 

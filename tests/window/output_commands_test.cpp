@@ -495,9 +495,10 @@ void OutputCommandsTest::printedLinesAreTheBoxLines() {
     };
     run(QStringLiteral("打印"));
     QVERIFY(started->dialogs.messages.isEmpty());
-    const QStringList printed = pdfText(pdf)
-                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-                                    .replaceInStrings(QRegularExpression("\\s+"), " ");
+    const QStringList printed =
+        pdfText(pdf)
+            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
+            .replaceInStrings(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     QStringList expected;
     for (const QString& line :
          QString::fromStdString(box()->text()).split(QStringLiteral("\r\n"))) {

@@ -40,7 +40,9 @@ class QtTranslationsTest : public QObject {
         QFETCH(QString, context);
         QFETCH(QString, english);
         QFETCH(QString, chinese);
-        QCOMPARE(QCoreApplication::translate(context.toLatin1(), english.toLatin1()), chinese);
+        QCOMPARE(QCoreApplication::translate(context.toLatin1().constData(),
+                                             english.toLatin1().constData()),
+                 chinese);
     }
 
     // The message box's one button.
