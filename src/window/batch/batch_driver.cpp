@@ -9,7 +9,7 @@
 #include "text/batch_count.h"
 #include "window/dialogs/dialogs.h"
 #include "window/platform/gbk_codec.h"
-#include "window/texts/ui_texts.h"
+#include "window/strings/ui_strings.h"
 
 namespace zorvanta {
 
@@ -32,7 +32,7 @@ void BatchDriver::start(BatchMode mode) {
     if (readBatchCount() - 1.0 > countEpsilon) {
         timer_.setPeriod(static_cast<int>(mode));
     } else {
-        dialogs_.showMessage(uiTexts::enterCount);
+        dialogs_.showMessage(uiStrings::enterCount);
     }
 }
 

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "window/texts/control_names.h"
+#include "window/strings/control_names.h"
 
 namespace zorvanta {
 

@@ -4,7 +4,7 @@
 #include "window/controls/mixed_button_accessible.h"
 
 #include "window/controls/mixed_button.h"
-#include "window/texts/ui_texts.h"
+#include "window/strings/ui_strings.h"
 
 namespace zorvanta {
 
@@ -23,12 +23,13 @@ QString MixedButtonAccessible::text(QAccessible::Text kind) const {
 }
 
 QStringList MixedButtonAccessible::actionNames() const {
-    return QStringList{pressAction(), uiTexts::mixedBatchAction} + QAccessibleWidget::actionNames();
+    return QStringList{pressAction(), uiStrings::mixedBatchAction} +
+           QAccessibleWidget::actionNames();
 }
 
 QString MixedButtonAccessible::localizedActionDescription(const QString& action) const {
-    if (action == uiTexts::mixedBatchAction) {
-        return uiTexts::mixedProblemHint;
+    if (action == uiStrings::mixedBatchAction) {
+        return uiStrings::mixedProblemHint;
     }
     return QAccessibleWidget::localizedActionDescription(action);
 }
@@ -40,7 +41,7 @@ void MixedButtonAccessible::doAction(const QString& action) {
     }
     if (action == pressAction()) {
         button()->click();
-    } else if (action == uiTexts::mixedBatchAction) {
+    } else if (action == uiStrings::mixedBatchAction) {
         Q_EMIT button()->rightPressed();
     } else {
         QAccessibleWidget::doAction(action);

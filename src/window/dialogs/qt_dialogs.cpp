@@ -11,8 +11,8 @@
 
 #include "window/dialogs/dialogs.h"
 #include "window/platform/save_dialog_kind.h"
-#include "window/texts/control_names.h"
-#include "window/texts/ui_texts.h"
+#include "window/strings/control_names.h"
+#include "window/strings/ui_strings.h"
 
 namespace zorvanta {
 
@@ -29,8 +29,8 @@ class SaveDialog : public QFileDialog {
         setOption(QFileDialog::HideNameFilterDetails);
         setAcceptMode(QFileDialog::AcceptSave);
         setFileMode(QFileDialog::AnyFile);
-        setNameFilter(uiTexts::saveFilter);
-        setDefaultSuffix(uiTexts::saveSuffix);
+        setNameFilter(uiStrings::saveFilter);
+        setDefaultSuffix(uiStrings::saveSuffix);
     }
 
     void accept() override {
@@ -40,7 +40,7 @@ class SaveDialog : public QFileDialog {
             if (!folder.exists()) {
                 QMessageBox::warning(
                     this, windowTitle(),
-                    uiTexts::folderMissing.arg(QDir::toNativeSeparators(folder.path())));
+                    uiStrings::folderMissing.arg(QDir::toNativeSeparators(folder.path())));
                 return;
             }
         }
@@ -59,7 +59,7 @@ QString firstSaveFolder() {
 }  // namespace
 
 void QtDialogs::showMessage(const QString& text) {
-    QMessageBox box(QMessageBox::NoIcon, uiTexts::messageCaption, text, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::NoIcon, uiStrings::messageCaption, text, QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
     box.exec();
 }

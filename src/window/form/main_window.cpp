@@ -21,10 +21,10 @@
 #include "window/form/accessible_factory.h"
 #include "window/form/window_placement.h"
 #include "window/printing/sheet_printer.h"
+#include "window/sheet_view/cjk_font.h"
 #include "window/sheet_view/output_box.h"
-#include "window/sheet_view/sheet_font.h"
-#include "window/texts/control_names.h"
-#include "window/texts/ui_texts.h"
+#include "window/strings/control_names.h"
+#include "window/strings/ui_strings.h"
 
 namespace zorvanta {
 
@@ -64,7 +64,7 @@ MainWindow::MainWindow(PadTexts& pads, Dialogs& dialogs)
       printer_(std::make_unique<SheetPrinter>()) {
     installAccessibleFactory();
     setObjectName(QString::fromUtf8(controls::window));
-    setWindowTitle(uiTexts::windowCaption);
+    setWindowTitle(uiStrings::windowCaption);
     resize(formOuterSize - formFrame);
     createOperationChoice();
     createRangeChoice();
@@ -80,8 +80,8 @@ MainWindow::MainWindow(PadTexts& pads, Dialogs& dialogs)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::createOperationChoice() {
-    operationLabel_ =
-        place(new QLabel(uiTexts::operationLabel, this), controls::operationLabel, {8, 0, 184, 24});
+    operationLabel_ = place(new QLabel(uiStrings::operationLabel, this), controls::operationLabel,
+                            {8, 0, 184, 24});
     operationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     // Radio buttons are exclusive among all auto-exclusive buttons below their parent, the
@@ -89,17 +89,17 @@ void MainWindow::createOperationChoice() {
     // operation buttons a group by themselves.
     operationStrip_ = new OperationStrip(this);
     operationStrip_->setGeometry(operationStripArea);
-    operationStrip_->setAccessibleName(uiTexts::operationLabel);
+    operationStrip_->setAccessibleName(uiStrings::operationLabel);
     operationLabel_->setBuddy(operationStrip_);
-    QFont font = sheetFont();
+    QFont font = cjkFont();
     font.setPixelSize(operationFontPixels);
     const std::array<QRect, 4> form{
         {{12, 24, 40, 24}, {60, 24, 32, 24}, {100, 24, 32, 24}, {140, 24, 48, 24}}};
-    const std::array<QString, 4> captions{uiTexts::addOperation, uiTexts::subtractOperation,
-                                          uiTexts::multiplyOperation, uiTexts::divideOperation};
+    const std::array<QString, 4> captions{uiStrings::addOperation, uiStrings::subtractOperation,
+                                          uiStrings::multiplyOperation, uiStrings::divideOperation};
     const std::array<QString, 4> spokenNames{
-        uiTexts::addOperationName, uiTexts::subtractOperationName, uiTexts::multiplyOperationName,
-        uiTexts::divideOperationName};
+        uiStrings::addOperationName, uiStrings::subtractOperationName,
+        uiStrings::multiplyOperationName, uiStrings::divideOperationName};
     for (std::size_t i = 0; i < form.size(); ++i) {
         auto* button = new WideRadioButton(captions[i], operationStrip_);
         const QRect inStrip = form[i].translated(-operationStripArea.topLeft());
@@ -112,27 +112,28 @@ void MainWindow::createOperationChoice() {
 
 void MainWindow::createRangeChoice() {
     rangeGroup_ =
-        place(new QGroupBox(uiTexts::rangeGroup, this), controls::rangeGroup, {1, 52, 336, 38});
-    twentyRangeButton_ = place(new WideRadioButton(uiTexts::twentyRange, rangeGroup_),
+        place(new QGroupBox(uiStrings::rangeGroup, this), controls::rangeGroup, {1, 52, 336, 38});
+    twentyRangeButton_ = place(new WideRadioButton(uiStrings::twentyRange, rangeGroup_),
                                controls::twentyRangeButton, {21, 13, 122, 22});
-    hundredRangeButton_ = place(new WideRadioButton(uiTexts::hundredRange, rangeGroup_),
+    hundredRangeButton_ = place(new WideRadioButton(uiStrings::hundredRange, rangeGroup_),
                                 controls::hundredRangeButton, {191, 12, 114, 22});
 }
 
 void MainWindow::createCommandButtons() {
-    singleRowButton_ = place(new QPushButton(uiTexts::singleRow, this), controls::singleRowButton,
+    singleRowButton_ = place(new QPushButton(uiStrings::singleRow, this), controls::singleRowButton,
                              {215, 2, 67, 24});
-    randomRowButton_ = place(new QPushButton(uiTexts::randomRow, this), controls::randomRowButton,
+    randomRowButton_ = place(new QPushButton(uiStrings::randomRow, this), controls::randomRowButton,
                              {218, 32, 64, 24});
     printButton_ =
-        place(new QPushButton(uiTexts::print, this), controls::printButton, {352, 62, 64, 24});
-    batchSingleRowsButton_ = place(new QPushButton(uiTexts::batchSingleRows, this),
+        place(new QPushButton(uiStrings::print, this), controls::printButton, {352, 62, 64, 24});
+    batchSingleRowsButton_ = place(new QPushButton(uiStrings::batchSingleRows, this),
                                    controls::batchSingleRowsButton, {432, 2, 88, 24});
-    batchRandomRowsButton_ = place(new QPushButton(uiTexts::batchRandomRows, this),
+    batchRandomRowsButton_ = place(new QPushButton(uiStrings::batchRandomRows, this),
                                    controls::batchRandomRowsButton, {431, 32, 88, 24});
-    mixedButton_ = place(new MixedButton(uiTexts::mixedProblem, uiTexts::mixedProblemHint, this),
-                         controls::mixedButton, {431, 62, 88, 24});
-    mixedButton_->setAccessibleDescription(uiTexts::mixedProblemHint);
+    mixedButton_ =
+        place(new MixedButton(uiStrings::mixedProblem, uiStrings::mixedProblemHint, this),
+              controls::mixedButton, {431, 62, 88, 24});
+    mixedButton_->setAccessibleDescription(uiStrings::mixedProblemHint);
     for (QPushButton* button : {singleRowButton_, randomRowButton_, batchSingleRowsButton_,
                                 batchRandomRowsButton_, static_cast<QPushButton*>(mixedButton_)}) {
         button->setEnabled(false);
@@ -144,37 +145,37 @@ void MainWindow::createCommandButtons() {
 }
 
 void MainWindow::createCountField() {
-    countField_ =
-        place(new CountField(uiTexts::countPrompt, this), controls::countField, {321, 13, 80, 30});
+    countField_ = place(new CountField(uiStrings::countPrompt, this), controls::countField,
+                        {321, 13, 80, 30});
     // The prompt is the field's text only until the field is entered; the name stays.
-    countField_->setAccessibleName(uiTexts::countPrompt);
+    countField_->setAccessibleName(uiStrings::countPrompt);
 }
 
 void MainWindow::createOutputBox() {
     outputBox_ =
         place(new OutputBox(this), controls::outputBox, {outputBoxPosition, QSize(584, 420)});
-    QFont font = sheetFont();
+    QFont font = cjkFont();
     font.setPixelSize(outputFontPixels);
     outputBox_->setFont(font);
     QPalette colours = outputBox_->palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
     outputBox_->setPalette(colours);
-    outputBox_->setAccessibleName(uiTexts::outputBoxName);
+    outputBox_->setAccessibleName(uiStrings::outputBoxName);
     outputBox_->setFocus(Qt::OtherFocusReason);
 }
 
 // The hidden menu "tc", shown as the output box's context menu.
 void MainWindow::createContextMenu() {
-    contextMenu_ = new QMenu(uiTexts::contextMenuTitle, this);
+    contextMenu_ = new QMenu(uiStrings::contextMenuTitle, this);
     contextMenu_->setObjectName(QString::fromUtf8(controls::contextMenu));
     const std::array<std::pair<QString, void (MainWindow::*)()>, 6> items{{
-        {uiTexts::menuSave, &MainWindow::saveSheet},
-        {uiTexts::menuCopy, &MainWindow::copySelection},
-        {uiTexts::menuSelectAll, &MainWindow::selectWholeSheet},
-        {uiTexts::menuPrint, &MainWindow::printProblems},
-        {uiTexts::menuClear, &MainWindow::clearSheet},
-        {uiTexts::menuExit, &MainWindow::exitProgram},
+        {uiStrings::menuSave, &MainWindow::saveSheet},
+        {uiStrings::menuCopy, &MainWindow::copySelection},
+        {uiStrings::menuSelectAll, &MainWindow::selectWholeSheet},
+        {uiStrings::menuPrint, &MainWindow::printProblems},
+        {uiStrings::menuClear, &MainWindow::clearSheet},
+        {uiStrings::menuExit, &MainWindow::exitProgram},
     }};
     for (const auto& [text, command] : items) {
         contextMenu_->addAction(text, this, command);

@@ -12,7 +12,7 @@
 #include "window/platform/gbk_codec.h"
 #include "window/printing/sheet_printer.h"
 #include "window/sheet_view/output_box.h"
-#include "window/texts/ui_texts.h"
+#include "window/strings/ui_strings.h"
 
 namespace zorvanta {
 
@@ -54,13 +54,13 @@ void MainWindow::saveSheet() {
     const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
                        writeAll(file, outputBox_->text()) && file.commit();
     if (!saved) {
-        dialogs_.showMessage(uiTexts::saveFailed + QLatin1Char('\n') + file.errorString());
+        dialogs_.showMessage(uiStrings::saveFailed + QLatin1Char('\n') + file.errorString());
     }
 }
 
 void MainWindow::copySelection() {
     if (outputBox_->selectionLength() < shortestCopy) {
-        dialogs_.showMessage(uiTexts::selectTextToCopy);
+        dialogs_.showMessage(uiStrings::selectTextToCopy);
         return;
     }
     outputBox_->copySelection();
@@ -72,11 +72,11 @@ void MainWindow::selectWholeSheet() {
 
 void MainWindow::printProblems() {
     if (outputBox_->text().empty()) {
-        dialogs_.showMessage(uiTexts::nothingToPrint);
+        dialogs_.showMessage(uiStrings::nothingToPrint);
         return;
     }
     if (!printer_->print(this, dialogs_, [this] { return decodeGbk(outputBox_->text()); })) {
-        dialogs_.showMessage(uiTexts::printFailed);
+        dialogs_.showMessage(uiStrings::printFailed);
     }
 }
 

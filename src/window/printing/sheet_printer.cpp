@@ -15,8 +15,8 @@
 
 #include "window/dialogs/dialogs.h"
 #include "window/printing/sheet_pages.h"
-#include "window/sheet_view/sheet_font.h"
-#include "window/texts/ui_texts.h"
+#include "window/sheet_view/cjk_font.h"
+#include "window/strings/ui_strings.h"
 
 namespace zorvanta {
 
@@ -50,7 +50,7 @@ struct LineLayout {
 // page holds as many lines as fit, and at least one.
 LineLayout lineLayout(QPrinter& printer) {
     LineLayout layout;
-    layout.font = sheetFont();
+    layout.font = cjkFont();
     layout.font.setPointSizeF(fontPoints);
     const QFontMetrics metrics(layout.font, &printer);
     const int dpi = printer.resolution();
@@ -90,9 +90,9 @@ qsizetype lineCount(const QList<QStringList>& pages, const QList<qsizetype>& ord
 bool printPages(QPrinter& printer, QPainter& painter, const LineLayout& layout,
                 const QList<QStringList>& pages, const QList<qsizetype>& order) {
     painter.setFont(layout.font);
-    QProgressDialog progress(uiTexts::print, QString(), 0,
+    QProgressDialog progress(uiStrings::print, QString(), 0,
                              static_cast<int>(lineCount(pages, order)));
-    progress.setWindowTitle(uiTexts::documentName);
+    progress.setWindowTitle(uiStrings::documentName);
     progress.setWindowModality(Qt::ApplicationModal);
     progress.setMinimumDuration(0);
     int printed = 0;
@@ -153,7 +153,7 @@ bool SheetPrinter::print(QWidget* owner, Dialogs& dialogs,
         return true;
     }
 
-    printer.setDocName(uiTexts::documentName);
+    printer.setDocName(uiStrings::documentName);
     const LineLayout layout = lineLayout(printer);
     // Pages are counted over the whole sheet; only those in the chosen range are printed, in
     // the chosen order (the dialog leaves both to the program).

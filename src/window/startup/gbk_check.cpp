@@ -4,7 +4,7 @@
 #include "window/startup/gbk_check.h"
 
 #include "window/dialogs/dialogs.h"
-#include "window/texts/ui_texts.h"
+#include "window/strings/ui_strings.h"
 
 namespace zorvanta {
 
@@ -15,7 +15,7 @@ bool confirmGbkConversion(bool available, Dialogs& dialogs, std::ostream& errors
     errors << "zorvanta: cannot start: the GBK text conversion is unavailable (this Qt has no "
               "GBK codec), so no problem could be shown, read or saved.\n"
            << std::flush;
-    dialogs.showMessage(uiTexts::noGbkConversion);
+    dialogs.showMessage(uiStrings::noGbkConversion);
     return false;
 }
 

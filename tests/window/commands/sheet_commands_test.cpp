@@ -102,7 +102,7 @@ using RowSpan = std::pair<int, int>;
 
 }  // namespace
 
-class OutputCommandsTest : public QObject {
+class SheetCommandsTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -207,13 +207,13 @@ class OutputCommandsTest : public QObject {
     std::unique_ptr<QTemporaryDir> folder;
 };
 
-void OutputCommandsTest::init() {
+void SheetCommandsTest::init() {
     started = std::make_unique<StartedWindow>();
     folder = std::make_unique<QTemporaryDir>();
     QVERIFY(folder->isValid());
 }
 
-void OutputCommandsTest::menuOpensBesideThePointerOnThePress() {
+void SheetCommandsTest::menuOpensBesideThePointerOnThePress() {
     const QPoint at(200, 150);
     QTest::mousePress(box()->viewport(), Qt::RightButton, Qt::NoModifier, at);
     QTRY_VERIFY(menu()->isVisible());
@@ -223,13 +223,13 @@ void OutputCommandsTest::menuOpensBesideThePointerOnThePress() {
     menu()->close();
 }
 
-void OutputCommandsTest::menuItemRunsWithEitherButton_data() {
+void SheetCommandsTest::menuItemRunsWithEitherButton_data() {
     QTest::addColumn<Qt::MouseButton>("button");
     QTest::newRow("left") << Qt::LeftButton;
     QTest::newRow("right") << Qt::RightButton;
 }
 
-void OutputCommandsTest::menuItemRunsWithEitherButton() {
+void SheetCommandsTest::menuItemRunsWithEitherButton() {
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     QSKIP(
         "from Qt 6.8 on, the offscreen platform closes the menu on a press made by QTest "
@@ -246,7 +246,7 @@ void OutputCommandsTest::menuItemRunsWithEitherButton() {
     QCOMPARE(box()->selectedText(), firstTwentyRow);
 }
 
-void OutputCommandsTest::escapeDismissesOnlyTheMenu() {
+void SheetCommandsTest::escapeDismissesOnlyTheMenu() {
     generateFirstRow();
     QTest::mousePress(box()->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
     QTRY_VERIFY(menu()->isVisible());
@@ -257,7 +257,7 @@ void OutputCommandsTest::escapeDismissesOnlyTheMenu() {
     QCOMPARE(box()->selectionLength(), 0u);
 }
 
-void OutputCommandsTest::menuKeyOpensTheMenuAndSaves_data() {
+void SheetCommandsTest::menuKeyOpensTheMenuAndSaves_data() {
     QTest::addColumn<KeyboardMenu>("how");
     QTest::newRow("Menu") << KeyboardMenu::MenuKey;
     QTest::newRow("Shift+F10") << KeyboardMenu::ShiftF10;
@@ -265,7 +265,7 @@ void OutputCommandsTest::menuKeyOpensTheMenuAndSaves_data() {
 }
 
 // The keyboard alone opens "tc" inside the window and chooses "保存" from it.
-void OutputCommandsTest::menuKeyOpensTheMenuAndSaves() {
+void SheetCommandsTest::menuKeyOpensTheMenuAndSaves() {
     QFETCH(KeyboardMenu, how);
     generateFirstRow();
     box()->setFocus();
@@ -282,7 +282,7 @@ void OutputCommandsTest::menuKeyOpensTheMenuAndSaves() {
     QTRY_COMPARE(fileBytes(path), QByteArray::fromStdString(firstTwentyRow));
 }
 
-void OutputCommandsTest::saveWritesTheBoxBytes_data() {
+void SheetCommandsTest::saveWritesTheBoxBytes_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("rows");
     QTest::addColumn<QByteArray>("expected");
@@ -295,7 +295,7 @@ void OutputCommandsTest::saveWritesTheBoxBytes_data() {
     QTest::newRow("division row") << QString::fromUtf8(controls::divideButton) << 1 << divisionRow;
 }
 
-void OutputCommandsTest::saveWritesTheBoxBytes() {
+void SheetCommandsTest::saveWritesTheBoxBytes() {
     QFETCH(QString, operation);
     QFETCH(int, rows);
     QFETCH(QByteArray, expected);
@@ -314,7 +314,7 @@ void OutputCommandsTest::saveWritesTheBoxBytes() {
 
 // The text is read once the save dialog has closed: rows a batch appended while it was open
 // are saved too.
-void OutputCommandsTest::saveTakesRowsAppendedWhileTheDialogWasOpen() {
+void SheetCommandsTest::saveTakesRowsAppendedWhileTheDialogWasOpen() {
     generateFirstRow();
     const QString path = folder->filePath(QStringLiteral("grown.txt"));
     started->dialogs.saveAnswers.push_back(path);
@@ -325,7 +325,7 @@ void OutputCommandsTest::saveTakesRowsAppendedWhileTheDialogWasOpen() {
 }
 
 // Two rows save as 188 bytes, every line end a CR LF.
-void OutputCommandsTest::twoRowsSaveWithCrLf() {
+void SheetCommandsTest::twoRowsSaveWithCrLf() {
     generateFirstRow();
     click(controls::singleRowButton);
     const QString path = folder->filePath(QStringLiteral("two.txt"));
@@ -339,7 +339,7 @@ void OutputCommandsTest::twoRowsSaveWithCrLf() {
     QCOMPARE(saved.count('\r'), 4);
 }
 
-void OutputCommandsTest::cancelledSaveWritesNothing() {
+void SheetCommandsTest::cancelledSaveWritesNothing() {
     generateFirstRow();
     const QString path = folder->filePath(QStringLiteral("sheet.txt"));
     started->dialogs.saveAnswers = {path, std::nullopt};
@@ -350,7 +350,7 @@ void OutputCommandsTest::cancelledSaveWritesNothing() {
     QVERIFY(started->dialogs.messages.isEmpty());
 }
 
-void OutputCommandsTest::saveOffersTheLastConfirmedPath() {
+void SheetCommandsTest::saveOffersTheLastConfirmedPath() {
     const QString path = folder->filePath(QStringLiteral("sheet.txt"));
     started->dialogs.saveAnswers = {std::nullopt, path, std::nullopt};
     for (int i = 0; i < 3; ++i) {
@@ -359,7 +359,7 @@ void OutputCommandsTest::saveOffersTheLastConfirmedPath() {
     QCOMPARE(started->dialogs.savePathsOffered, QStringList({QString(), QString(), path}));
 }
 
-void OutputCommandsTest::failedSaveKeepsTheOldFile() {
+void SheetCommandsTest::failedSaveKeepsTheOldFile() {
     if (!FileSizeLimit::available()) {
         QSKIP("this system cannot limit the size of the files a process writes");
     }
@@ -378,7 +378,7 @@ void OutputCommandsTest::failedSaveKeepsTheOldFile() {
     QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.txt")});
 }
 
-void OutputCommandsTest::saveIntoAMissingFolderFails() {
+void SheetCommandsTest::saveIntoAMissingFolderFails() {
     generateFirstRow();
     started->dialogs.saveAnswers.push_back(folder->filePath(QStringLiteral("gone/sheet.txt")));
     run(QStringLiteral("保存"));
@@ -389,7 +389,7 @@ void OutputCommandsTest::saveIntoAMissingFolderFails() {
 
 // "复制" refuses a selection of less than two bytes; Ctrl+C in the box copies any selection,
 // as a text box does, and with nothing selected leaves the clipboard alone.
-void OutputCommandsTest::copyNeedsTwoBytes_data() {
+void SheetCommandsTest::copyNeedsTwoBytes_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("selected");
@@ -401,7 +401,7 @@ void OutputCommandsTest::copyNeedsTwoBytes_data() {
     QTest::newRow("the division sign") << 2 << 4 << QStringLiteral("÷");
 }
 
-void OutputCommandsTest::copyNeedsTwoBytes() {
+void SheetCommandsTest::copyNeedsTwoBytes() {
     QFETCH(int, start);
     QFETCH(int, end);
     QFETCH(QString, selected);
@@ -427,7 +427,7 @@ void OutputCommandsTest::copyNeedsTwoBytes() {
     QCOMPARE(started->dialogs.messages.size(), end - start < 2 ? 1 : 0);
 }
 
-void OutputCommandsTest::copyAllKeepsLineEnds() {
+void SheetCommandsTest::copyAllKeepsLineEnds() {
     run(QStringLiteral("全选"));
     run(QStringLiteral("复制"));
     QCOMPARE(started->dialogs.messages, QStringList{QStringLiteral("请选择需要复制的文本")});
@@ -437,7 +437,7 @@ void OutputCommandsTest::copyAllKeepsLineEnds() {
     QCOMPARE(QApplication::clipboard()->text(), QString::fromStdString(firstTwentyRow));
 }
 
-void OutputCommandsTest::clearKeepsTheMixedRowCount() {
+void SheetCommandsTest::clearKeepsTheMixedRowCount() {
     click(controls::twentyRangeButton);
     click(controls::mixedButton);
     click(controls::mixedButton);
@@ -450,19 +450,19 @@ void OutputCommandsTest::clearKeepsTheMixedRowCount() {
     QVERIFY(box()->text().ends_with("\r\n\r\n"));
 }
 
-void OutputCommandsTest::exitClosesAfterTheHandler() {
+void SheetCommandsTest::exitClosesAfterTheHandler() {
     run(QStringLiteral("退出"));
     QVERIFY(started->window->isVisible());
     QTRY_VERIFY(!started->window->isVisible());
 }
 
-void OutputCommandsTest::printWithAnEmptyBox_data() {
+void SheetCommandsTest::printWithAnEmptyBox_data() {
     QTest::addColumn<bool>("fromMenu");
     QTest::newRow("menu") << true;
     QTest::newRow("button") << false;
 }
 
-void OutputCommandsTest::printWithAnEmptyBox() {
+void SheetCommandsTest::printWithAnEmptyBox() {
     QFETCH(bool, fromMenu);
     if (fromMenu) {
         run(QStringLiteral("打印"));
@@ -473,7 +473,7 @@ void OutputCommandsTest::printWithAnEmptyBox() {
     QCOMPARE(started->dialogs.printDialogs, 0);
 }
 
-void OutputCommandsTest::cancelledPrintSaysNothing() {
+void SheetCommandsTest::cancelledPrintSaysNothing() {
     generateFirstRow();
     started->dialogs.printAnswer = false;
     click(controls::printButton);
@@ -482,7 +482,7 @@ void OutputCommandsTest::cancelledPrintSaysNothing() {
 }
 
 // The text is read once the dialog has closed: a row appended while it was open is printed.
-void OutputCommandsTest::printedLinesAreTheBoxLines() {
+void SheetCommandsTest::printedLinesAreTheBoxLines() {
     SKIP_WITHOUT_POPPLER();
     click(controls::twentyRangeButton);
     click(controls::singleRowButton);
@@ -518,7 +518,7 @@ void OutputCommandsTest::printedLinesAreTheBoxLines() {
 
 // A long sheet goes on over further pages, line by line: every row once, in order, each page
 // holding the rows a person counts on it.
-void OutputCommandsTest::longSheetContinuesOnFurtherPages_data() {
+void SheetCommandsTest::longSheetContinuesOnFurtherPages_data() {
     QTest::addColumn<QPageSize::PageSizeId>("paper");
     QTest::addColumn<QList<RowSpan>>("pages");
     QTest::newRow("A4") << QPageSize::A4 << QList<RowSpan>{{1, 22}, {23, 44}, {45, 60}};
@@ -526,7 +526,7 @@ void OutputCommandsTest::longSheetContinuesOnFurtherPages_data() {
     QTest::newRow("Letter") << QPageSize::Letter << QList<RowSpan>{{1, 21}, {22, 41}, {42, 60}};
 }
 
-void OutputCommandsTest::longSheetContinuesOnFurtherPages() {
+void SheetCommandsTest::longSheetContinuesOnFurtherPages() {
     SKIP_WITHOUT_POPPLER();
     QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(QList<RowSpan>, pages);
@@ -545,7 +545,7 @@ void OutputCommandsTest::longSheetContinuesOnFurtherPages() {
     QCOMPARE(pdfPages(pdf), pages.size());
 }
 
-void OutputCommandsTest::everyPrintProposesPortraitAndOneCopy() {
+void SheetCommandsTest::everyPrintProposesPortraitAndOneCopy() {
     SKIP_WITHOUT_POPPLER();
     generateFirstRow();
     const QString pdf = folder->filePath(QStringLiteral("copies.pdf"));
@@ -567,7 +567,7 @@ void OutputCommandsTest::everyPrintProposesPortraitAndOneCopy() {
     QCOMPARE(proposedCopies, QList({1, 1}));
 }
 
-void OutputCommandsTest::printerThatCannotBeginSaysSo() {
+void SheetCommandsTest::printerThatCannotBeginSaysSo() {
     generateFirstRow();
     started->dialogs.printAnswer = true;
     started->dialogs.beforePrintConfirmed = [&](QPrinter& printer) {
@@ -581,7 +581,7 @@ void OutputCommandsTest::printerThatCannotBeginSaysSo() {
 
 // A job that does not reach its file whole, as on a disk that fills up while printing, is a
 // failed print; the same job with room enough is not.
-void OutputCommandsTest::printToAFullDiskSaysSo() {
+void SheetCommandsTest::printToAFullDiskSaysSo() {
     if (!FileSizeLimit::available()) {
         QSKIP("this system cannot limit the size of the files a process writes");
     }
@@ -603,7 +603,7 @@ void OutputCommandsTest::printToAFullDiskSaysSo() {
 // ends on that page, with no blank sheet of paper after it. An A4 page holds 44 lines, 22 rows
 // and the empty line after each; a Letter page holds an odd number of lines, so there the
 // empty line after the last row would begin the next page.
-void OutputCommandsTest::wholePagesEndWithoutABlankPage_data() {
+void SheetCommandsTest::wholePagesEndWithoutABlankPage_data() {
     QTest::addColumn<QPageSize::PageSizeId>("paper");
     QTest::addColumn<int>("pages");
     QTest::newRow("A4, one page") << QPageSize::A4 << 1;
@@ -612,7 +612,7 @@ void OutputCommandsTest::wholePagesEndWithoutABlankPage_data() {
     QTest::newRow("Letter, two pages") << QPageSize::Letter << 2;
 }
 
-void OutputCommandsTest::wholePagesEndWithoutABlankPage() {
+void SheetCommandsTest::wholePagesEndWithoutABlankPage() {
     SKIP_WITHOUT_POPPLER();
     QFETCH(QPageSize::PageSizeId, paper);
     QFETCH(int, pages);
@@ -633,7 +633,7 @@ void OutputCommandsTest::wholePagesEndWithoutABlankPage() {
 
 // Pages are counted over the whole sheet and only those of the chosen range are printed; a
 // range past the end of the sheet prints nothing and begins no job.
-void OutputCommandsTest::pageRangePrintsOnlyItsPages_data() {
+void SheetCommandsTest::pageRangePrintsOnlyItsPages_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
     QTest::addColumn<QList<int>>("pages");
@@ -644,7 +644,7 @@ void OutputCommandsTest::pageRangePrintsOnlyItsPages_data() {
     QTest::newRow("4 to 5") << 4 << 5 << QList<int>{};
 }
 
-void OutputCommandsTest::pageRangePrintsOnlyItsPages() {
+void SheetCommandsTest::pageRangePrintsOnlyItsPages() {
     SKIP_WITHOUT_POPPLER();
     QFETCH(int, from);
     QFETCH(int, to);
@@ -668,14 +668,14 @@ void OutputCommandsTest::pageRangePrintsOnlyItsPages() {
 
 // The dialog opens on the whole sheet, with the range offered from 1 to the sheet's last
 // page, whatever was chosen the time before.
-void OutputCommandsTest::everyPrintProposesAllPages_data() {
+void SheetCommandsTest::everyPrintProposesAllPages_data() {
     QTest::addColumn<int>("rows");
     QTest::addColumn<QString>("offeredRange");
     QTest::newRow("one row") << 1 << QStringLiteral("1");
     QTest::newRow("two and a half pages") << 2 * a4Rows + a4Rows / 2 << QStringLiteral("1-3");
 }
 
-void OutputCommandsTest::everyPrintProposesAllPages() {
+void SheetCommandsTest::everyPrintProposesAllPages() {
     QFETCH(int, rows);
     QFETCH(QString, offeredRange);
     generateRows(rows);
@@ -695,7 +695,7 @@ void OutputCommandsTest::everyPrintProposesAllPages() {
 
 // Printing to a file, the program makes the copies itself, collated or not as the dialog
 // asked; it also puts the pages in reverse order when asked, which the dialog leaves to it.
-void OutputCommandsTest::pagesComeInTheChosenOrder_data() {
+void SheetCommandsTest::pagesComeInTheChosenOrder_data() {
     QTest::addColumn<int>("copies");
     QTest::addColumn<bool>("collate");
     QTest::addColumn<bool>("reverse");
@@ -707,7 +707,7 @@ void OutputCommandsTest::pagesComeInTheChosenOrder_data() {
     QTest::newRow("reversed, not collated") << 2 << false << true << QList<int>{2, 2, 1, 1};
 }
 
-void OutputCommandsTest::pagesComeInTheChosenOrder() {
+void SheetCommandsTest::pagesComeInTheChosenOrder() {
     SKIP_WITHOUT_POPPLER();
     QFETCH(int, copies);
     QFETCH(bool, collate);
@@ -728,5 +728,5 @@ void OutputCommandsTest::pagesComeInTheChosenOrder() {
     QCOMPARE(pdfPageLines(pdf), expected);
 }
 
-QTEST_MAIN(OutputCommandsTest)
-#include "output_commands_test.moc"
+QTEST_MAIN(SheetCommandsTest)
+#include "sheet_commands_test.moc"

@@ -6,7 +6,7 @@
 # size, sends Escape and expects the program to end with exit code 0.
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/../lib/xsession.sh"
+source "$(dirname "$0")/../../lib/xsession.sh"
 
 start_xserver
 start_program "$program"

@@ -6,7 +6,7 @@
 #include <QString>
 
 // Every text the window shows, spelled exactly as the program shows it.
-namespace zorvanta::uiTexts {
+namespace zorvanta::uiStrings {
 
 inline const QString windowCaption = QStringLiteral("Zorvanta");
 
@@ -60,4 +60,4 @@ inline const QString saveFilter = QStringLiteral("txt (*.txt)");
 inline const QString saveSuffix = QStringLiteral("txt");
 inline const QString documentName = QStringLiteral("小学数学计算题");
 
-}  // namespace zorvanta::uiTexts
+}  // namespace zorvanta::uiStrings

@@ -10,7 +10,7 @@
 #include "problems/pad_texts.h"
 #include "scripted_dialogs.h"
 #include "window/form/main_window.h"
-#include "window/texts/control_names.h"
+#include "window/strings/control_names.h"
 
 using namespace zorvanta;
 
@@ -21,7 +21,7 @@ namespace {
 void generateARow(bool onCreated) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     int argc = 1;
-    char name[] = "window_creation_tests";
+    char name[] = "window_creation_test";
     char* argv[] = {name, nullptr};
     QApplication application(argc, argv);
     PadTexts pads;

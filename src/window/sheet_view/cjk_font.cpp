@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/sheet_view/sheet_font.h"
+#include "window/sheet_view/cjk_font.h"
 
 #include <QStringList>
 
 namespace zorvanta {
 
-QFont sheetFont() {
+QFont cjkFont() {
     QFont font;
     font.setFamilies({QStringLiteral("SimSun"), QStringLiteral("NSimSun"),
                       QStringLiteral("Noto Sans Mono CJK SC")});

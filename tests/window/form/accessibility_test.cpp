@@ -10,7 +10,7 @@
 #include "window/batch/batch_driver.h"
 #include "window/platform/gbk_codec.h"
 #include "window/sheet_view/output_box.h"
-#include "window/texts/ui_texts.h"
+#include "window/strings/ui_strings.h"
 
 using namespace zorvanta;
 using zorvanta::testing::StartedWindow;

@@ -8,7 +8,7 @@
 #include "scripted_dialogs.h"
 #include "window/platform/gbk_codec.h"
 #include "window/startup/gbk_check.h"
-#include "window/texts/ui_texts.h"
+#include "window/strings/ui_strings.h"
 
 using namespace zorvanta;
 
@@ -30,7 +30,7 @@ TEST(GbkCheck, WithoutTheConversionTheProgramRefusesAndSaysWhy) {
     zorvanta::testing::ScriptedDialogs dialogs;
     std::ostringstream errors;
     EXPECT_FALSE(confirmGbkConversion(false, dialogs, errors));
-    EXPECT_EQ(dialogs.messages, QStringList{uiTexts::noGbkConversion});
+    EXPECT_EQ(dialogs.messages, QStringList{uiStrings::noGbkConversion});
     EXPECT_NE(errors.str().find("GBK text conversion is unavailable"), std::string::npos)
         << errors.str();
 }

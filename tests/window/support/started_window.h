@@ -11,7 +11,7 @@
 #include "scripted_dialogs.h"
 #include "window/form/main_window.h"
 #include "window/startup/form_style.h"
-#include "window/texts/control_names.h"
+#include "window/strings/control_names.h"
 
 namespace zorvanta::testing {
 
