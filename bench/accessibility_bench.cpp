@@ -58,15 +58,13 @@ OutputBox* outputBox() {
 // Fills the sheet with rows of the selected operation up to the given number, with
 // accessibility off, so that filling announces nothing; accessibility is on afterwards.
 bool fillTo(std::int64_t rows) {
-    BatchDriver& batch = started->window.batch();
+    static std::int64_t rowsFilled = 0;
     switchAccessibility(false);
-    batch.timer().setPeriod(static_cast<int>(BatchMode::SelectedOperationRows));
-    batch.timer().blockSignals(true);
-    while (batch.batchStepsDone < rows) {
+    BatchDriver& batch = started->startHeldBatch(BatchMode::SelectedOperationRows);
+    for (; rowsFilled < rows; ++rowsFilled) {
         batch.batchTick();
     }
-    batch.timer().blockSignals(false);
-    batch.timer().setPeriod(0);
+    started->stopBatch();
     QApplication::processEvents();
     return switchAccessibility(true);
 }

@@ -20,50 +20,44 @@ using namespace zorvanta;
 
 namespace {
 
-// Mean cost in microseconds of a tick and the repaint it causes, over many ticks, with the
-// timer's own ticks held back so that only the measured ones run.
+// Mean cost in microseconds of a tick and the repaint it causes, over many ticks of a batch
+// whose timer's own ticks are held back, so that only the measured ones run.
 double microsecondsPerTick(BatchDriver& batch, int ticks) {
-    batch.timer().blockSignals(true);
     QElapsedTimer clock;
     clock.start();
     for (int i = 0; i < ticks; ++i) {
         batch.batchTick();
         QApplication::processEvents();
     }
-    const double micros = static_cast<double>(clock.nsecsElapsed()) / 1000.0 / ticks;
-    batch.timer().blockSignals(false);
-    return micros;
+    return static_cast<double>(clock.nsecsElapsed()) / 1000.0 / ticks;
 }
 
 void fillTo(BatchDriver& batch, std::int64_t rows) {
-    batch.timer().blockSignals(true);
-    while (batch.batchStepsDone < rows) {
+    while (batch.batchStepsDone() < rows) {
         batch.batchTick();
     }
     QApplication::processEvents();
-    batch.timer().blockSignals(false);
 }
 
 // Ticks a second that a running batch achieves in the given mode over about two seconds.
 double achievedTicksPerSecond(bench::BenchWindow& started, const char* startButton,
                               bool rightPress) {
     BatchDriver& batch = started.window.batch();
-    batch.batchStepsDone = 0;
     auto* start = started.control<QPushButton>(startButton);
     if (rightPress) {
         QTest::mousePress(start, Qt::RightButton);
     } else {
         QTest::mouseClick(start, Qt::LeftButton);
     }
-    const std::int64_t before = batch.batchStepsDone;
+    const std::int64_t before = batch.batchStepsDone();
     QElapsedTimer clock;
     clock.start();
     QEventLoop loop;
     QTimer::singleShot(2000, &loop, &QEventLoop::quit);
     loop.exec();
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    const double rate = static_cast<double>(batch.batchStepsDone - before) / seconds;
-    batch.timer().setPeriod(0);
+    const double rate = static_cast<double>(batch.batchStepsDone() - before) / seconds;
+    started.stopBatch();
     return rate;
 }
 
@@ -76,16 +70,13 @@ int main(int argc, char** argv) {
     if (!started.shown) {
         return 1;
     }
-    MainWindow& window = started.window;
-
-    BatchDriver& batch = window.batch();
-    batch.timer().setPeriod(static_cast<int>(BatchMode::SelectedOperationRows));
+    BatchDriver& batch = started.startHeldBatch(BatchMode::SelectedOperationRows);
     constexpr int measuredTicks = 2000;
     fillTo(batch, 1000);
     const double small = microsecondsPerTick(batch, measuredTicks);
     fillTo(batch, 100000);
     const double large = microsecondsPerTick(batch, measuredTicks);
-    batch.timer().setPeriod(0);
+    started.stopBatch();
     std::printf("tick cost with   1,000 rows: %8.1f us\n", small);
     std::printf("tick cost with 100,000 rows: %8.1f us\n", large);
     std::printf("ratio: %.2f (goal <= 1.5)\n", large / small);

@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "problems/pad_texts.h"
+#include "window/batch/batch_driver.h"
 #include "window/dialogs/dialogs.h"
 #include "window/form/main_window.h"
 #include "window/startup/form_style.h"
@@ -52,6 +53,23 @@ struct BenchWindow {
     template <typename Widget = QWidget>
     Widget* control(const char* formName) {
         return window.findChild<Widget*>(QString::fromUtf8(formName));
+    }
+
+    // Starts a batch in the given mode with the batch timer's own ticks held back, so that
+    // only the ticks the benchmark makes run.
+    BatchDriver& startHeldBatch(BatchMode mode) {
+        control<BatchTimer>(controls::batchTimer)->blockSignals(true);
+        window.batch().start(mode);
+        return window.batch();
+    }
+
+    // Stops the batch as a count reached does, and lets the timer tick again.
+    void stopBatch() {
+        auto* field = control<QLineEdit>(controls::countField);
+        field->setText(QString::number(window.batch().batchStepsDone()));
+        window.batch().batchTick();
+        field->setText(QStringLiteral("1000000000"));
+        control<BatchTimer>(controls::batchTimer)->blockSignals(false);
     }
 
     PadTexts pads;

@@ -72,7 +72,7 @@ void generateRows(benchmark::State& state, Operation operation, OperandBounds bo
     MemorySink sink;
     sink.checked = operation;
     ProblemGenerator generator(sink, sink, pads);
-    generator.operandBounds = bounds;
+    generator.setOperandBounds(bounds);
     generator.generateRow();
 
     const long long allocationsBefore = allocations.load();
@@ -90,7 +90,7 @@ void mixedProblems(benchmark::State& state) {
     pads.create();
     MemorySink sink;
     ProblemGenerator generator(sink, sink, pads);
-    generator.operandBounds = hundredRange;
+    generator.setOperandBounds(hundredRange);
 
     const long long allocationsBefore = allocations.load();
     for (auto _ : state) {

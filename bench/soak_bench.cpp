@@ -65,9 +65,7 @@ int main(int argc, char** argv) {
     std::printf("resident at start: %ld kB\n", baseline);
     std::printf("%10s %12s %14s %10s\n", "problems", "text kB", "growth kB", "growth/text");
 
-    BatchDriver& batch = window.batch();
-    batch.timer().setPeriod(static_cast<int>(BatchMode::MixedProblems));
-    batch.timer().blockSignals(true);
+    BatchDriver& batch = started.startHeldBatch(BatchMode::MixedProblems);
     constexpr int problems = 200000;
     constexpr int report = 20000;
     double worstRatio = 0;
@@ -87,7 +85,7 @@ int main(int argc, char** argv) {
         }
     }
     const double seconds = static_cast<double>(clock.nsecsElapsed()) / 1e9;
-    batch.timer().setPeriod(0);
+    started.stopBatch();
     std::printf("%d problems in %.1f s (%.0f a second)\n", problems, seconds, problems / seconds);
     std::printf("worst growth/text: %.2f (goal: about 4 or less)\n", worstRatio);
 

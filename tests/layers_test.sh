@@ -13,7 +13,7 @@ src=$1/src
 status=0
 
 # The Qt program's folders, lowest first.
-window_folders=(strings platform dialogs controls sheet_view batch printing form startup)
+window_folders=(strings platform dialogs controls sheet_view batch printing commands form startup)
 
 # forbidden FOLDER PATTERN: the includes below src/FOLDER that match no allowed PATTERN.
 forbidden() {

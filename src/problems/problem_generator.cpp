@@ -49,36 +49,36 @@ constexpr std::array<CheckWrites, 4> pickerWrites{{
 }  // namespace
 
 ProblemGenerator::ProblemGenerator(OperationChecks& checks, OutputSink& output,
-                                   const PadTexts& pads)
-    : checks_(checks), output_(output), pads_(pads) {}
+                                   const PadTexts& pads, RandomGenerator random)
+    : random_(random), checks_(checks), output_(output), pads_(pads) {}
 
 void ProblemGenerator::drawOperands(Operation operation) {
     switch (operation) {
         case Operation::Add:
-            firstOperand = random.randomInRange(1, operandBounds.addSubMax);
-            secondOperand = random.randomInRange(1, operandBounds.addSubMax);
+            firstOperand_ = random_.randomInRange(1, operandBounds_.addSubMax);
+            secondOperand_ = random_.randomInRange(1, operandBounds_.addSubMax);
             break;
         case Operation::Subtract:
-            firstOperand = random.randomInRange(1, operandBounds.addSubMax);
-            secondOperand = random.randomInRange(1, operandBounds.addSubMax);
-            if (secondOperand > firstOperand) {
-                std::swap(firstOperand, secondOperand);
+            firstOperand_ = random_.randomInRange(1, operandBounds_.addSubMax);
+            secondOperand_ = random_.randomInRange(1, operandBounds_.addSubMax);
+            if (secondOperand_ > firstOperand_) {
+                std::swap(firstOperand_, secondOperand_);
             }
             break;
         case Operation::Multiply:
-            firstOperand = random.randomInRange(1, operandBounds.mulDivFirstMax);
-            secondOperand = random.randomInRange(1, operandBounds.mulDivSecondMax);
+            firstOperand_ = random_.randomInRange(1, operandBounds_.mulDivFirstMax);
+            secondOperand_ = random_.randomInRange(1, operandBounds_.mulDivSecondMax);
             break;
         case Operation::Divide: {
-            firstOperand = random.randomInRange(1, operandBounds.mulDivFirstMax);
-            secondOperand = random.randomInRange(1, operandBounds.mulDivSecondMax);
-            if (secondOperand > firstOperand) {
-                secondOperand = firstOperand;
+            firstOperand_ = random_.randomInRange(1, operandBounds_.mulDivFirstMax);
+            secondOperand_ = random_.randomInRange(1, operandBounds_.mulDivSecondMax);
+            if (secondOperand_ > firstOperand_) {
+                secondOperand_ = firstOperand_;
             }
-            const std::int32_t multiplier = random.randomInRange(1, maxMultiplier);
+            const std::int32_t multiplier = random_.randomInRange(1, maxMultiplier);
             // The dividend is the divisor times a whole quotient, so the quotient is exact.
-            firstOperand =
-                static_cast<std::int32_t>(static_cast<double>(secondOperand) * multiplier);
+            firstOperand_ =
+                static_cast<std::int32_t>(static_cast<double>(secondOperand_) * multiplier);
             break;
         }
     }
@@ -94,10 +94,10 @@ void ProblemGenerator::appendProblem(Operation operation) {
     }
     drawOperands(operation);
     ProblemBuffer buffer;
-    char* end = appendNumber(buffer.data(), firstOperand);
+    char* end = appendNumber(buffer.data(), firstOperand_);
     end = appendText(end, operatorText(operation));
-    end = appendNumber(end, secondOperand);
-    end = appendText(end, choosePad(pads_, operation, firstOperand, secondOperand));
+    end = appendNumber(end, secondOperand_);
+    end = appendText(end, choosePad(pads_, operation, firstOperand_, secondOperand_));
     end = appendText(end, answerBlank);
     output_.appendOutput(std::string_view(buffer.data(), end - buffer.data()));
 }
@@ -117,7 +117,7 @@ void ProblemGenerator::generateRow() {
 
 void ProblemGenerator::pickRandomOperation() {
     const std::int32_t drawn =
-        random.randomInRange(1, static_cast<std::int32_t>(pickerWrites.size()));
+        random_.randomInRange(1, static_cast<std::int32_t>(pickerWrites.size()));
     const CheckWrites& writes = pickerWrites[drawn - 1];
     checks_.setChecked(writes.checked, true);
     for (const Operation operation : writes.unchecked) {
@@ -127,10 +127,10 @@ void ProblemGenerator::pickRandomOperation() {
 
 void ProblemGenerator::generateMixedProblem() {
     appendProblem(checkedOperation(checks_));
-    ++mixedRowFill;
-    if (mixedRowFill == problemsPerRow) {
+    ++mixedRowFill_;
+    if (mixedRowFill_ == problemsPerRow) {
         rowEnd();
-        mixedRowFill = 0;
+        mixedRowFill_ = 0;
     }
 }
 

@@ -19,7 +19,9 @@ namespace zorvanta {
 // operation comes from the check states; the random operation picker writes them.
 class ProblemGenerator {
   public:
-    ProblemGenerator(OperationChecks& checks, OutputSink& output, const PadTexts& pads);
+    // A generator whose draws start from the given state; a run's start from the first.
+    ProblemGenerator(OperationChecks& checks, OutputSink& output, const PadTexts& pads,
+                     RandomGenerator random = RandomGenerator());
 
     // One problem of the given operation, appended as one text of 18 bytes.
     void appendProblem(Operation operation);
@@ -32,16 +34,25 @@ class ProblemGenerator {
     // Two line ends, appended one at a time.
     void rowEnd();
 
-    OperandBounds operandBounds;
-    RandomGenerator random;
-    std::int32_t firstOperand = 0;
-    std::int32_t secondOperand = 0;
+    // The range chosen, which bounds every operand drawn after.
+    const OperandBounds& operandBounds() const { return operandBounds_; }
+    void setOperandBounds(const OperandBounds& bounds) { operandBounds_ = bounds; }
+
+    const RandomGenerator& random() const { return random_; }
+    // The operands of the last problem.
+    std::int32_t firstOperand() const { return firstOperand_; }
+    std::int32_t secondOperand() const { return secondOperand_; }
     // Mixed problems on the current row, 0 to 4 between calls.
-    std::int32_t mixedRowFill = 0;
+    std::int32_t mixedRowFill() const { return mixedRowFill_; }
 
   private:
     void drawOperands(Operation operation);
 
+    OperandBounds operandBounds_;
+    RandomGenerator random_;
+    std::int32_t firstOperand_ = 0;
+    std::int32_t secondOperand_ = 0;
+    std::int32_t mixedRowFill_ = 0;
     OperationChecks& checks_;
     OutputSink& output_;
     const PadTexts& pads_;

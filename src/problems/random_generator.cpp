@@ -23,8 +23,8 @@ std::int32_t RandomGenerator::randomInRange(std::int32_t low, std::int32_t high)
         return lo;
     }
     const std::int64_t span = std::min<std::int64_t>(std::int64_t{hi} - lo, maxSpan);
-    randomState = randomState * multiplier + increment;
-    const std::int64_t r = (randomState >> 16) & 0x7FFF;
+    randomState_ = randomState_ * multiplier + increment;
+    const std::int64_t r = (randomState_ >> 16) & 0x7FFF;
     return static_cast<std::int32_t>(lo + r % (span + 1));
 }
 

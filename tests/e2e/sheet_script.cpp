@@ -66,9 +66,9 @@ int main(int argc, char** argv) {
         const std::string command = argv[i];
         bool known = true;
         if (command == "range20") {
-            generator.operandBounds = twentyRange;
+            generator.setOperandBounds(twentyRange);
         } else if (command == "range100") {
-            generator.operandBounds = hundredRange;
+            generator.setOperandBounds(hundredRange);
         } else if (command == "row") {
             generator.generateRow();
         } else if (command == "random-row") {

@@ -19,7 +19,7 @@ using testing::Generator;
 
 // Five clicks of "随机混合出题" right after choosing the twenty range.
 TEST_F(Generator, FirstFiveMixedProblemsOfARun) {
-    generator.operandBounds = twentyRange;
+    generator.setOperandBounds(twentyRange);
     const std::array<Operation, 5> expectedChecks{Operation::Subtract, Operation::Add,
                                                   Operation::Multiply, Operation::Add,
                                                   Operation::Subtract};
@@ -33,7 +33,7 @@ TEST_F(Generator, FirstFiveMixedProblemsOfARun) {
                                                         "19 X 8  = (    )  ", "6 + 6   = (    )  ",
                                                         "8 - 2   = (    )  ", "\r\n", "\r\n"}));
     EXPECT_EQ(window.text.size(), 94u);
-    EXPECT_EQ(generator.mixedRowFill, 0);
+    EXPECT_EQ(generator.mixedRowFill(), 0);
 }
 
 // The drawn operation is checked first, then the other three are unchecked in a fixed order.
@@ -59,7 +59,7 @@ TEST_F(Generator, PickerWritesTheCheckStatesInItsOrder) {
     }};
     std::array<bool, 4> seen{};
     for (int pick = 0; pick < 40; ++pick) {
-        RandomGenerator next = generator.random;
+        RandomGenerator next = generator.random();
         const int drawn = next.randomInRange(1, 4);
         window.checkWrites.clear();
         generator.pickRandomOperation();
@@ -72,11 +72,11 @@ TEST_F(Generator, PickerWritesTheCheckStatesInItsOrder) {
 // Two mixed problems, a row, three more: the row continues the mixed line, and the line of
 // the three later problems closes after the third.
 TEST_F(Generator, RowInsideAnOpenMixedRowLeavesTheCountAlone) {
-    generator.operandBounds = twentyRange;
+    generator.setOperandBounds(twentyRange);
     generator.generateMixedProblem();
     generator.generateMixedProblem();
     generator.generateRow();
-    EXPECT_EQ(generator.mixedRowFill, 2);
+    EXPECT_EQ(generator.mixedRowFill(), 2);
     for (int i = 0; i < 3; ++i) {
         generator.generateMixedProblem();
     }
@@ -88,11 +88,11 @@ TEST_F(Generator, RowInsideAnOpenMixedRowLeavesTheCountAlone) {
         }
     }
     EXPECT_EQ(lineEnds, (std::vector<std::size_t>{7, 8, 12, 13}));
-    EXPECT_EQ(generator.mixedRowFill, 0);
+    EXPECT_EQ(generator.mixedRowFill(), 0);
 }
 
 TEST_F(Generator, SixthMixedProblemStartsTheNextRow) {
-    generator.operandBounds = hundredRange;
+    generator.setOperandBounds(hundredRange);
     for (int i = 0; i < 6; ++i) {
         generator.generateMixedProblem();
     }
@@ -100,7 +100,7 @@ TEST_F(Generator, SixthMixedProblemStartsTheNextRow) {
     EXPECT_EQ(window.appends[5], "\r\n");
     EXPECT_EQ(window.appends[6], "\r\n");
     EXPECT_EQ(window.appends[7].size(), 18u);
-    EXPECT_EQ(generator.mixedRowFill, 1);
+    EXPECT_EQ(generator.mixedRowFill(), 1);
 }
 
 }  // namespace

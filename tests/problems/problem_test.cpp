@@ -32,11 +32,11 @@ class ProblemBounds : public GeneratorFixture, public ::testing::TestWithParam<B
 // quotient is whole and at most 9, and every text is 18 bytes.
 TEST_P(ProblemBounds, OperandsStayInRangeAndTextsKeepTheirLength) {
     const BoundsCase& c = GetParam();
-    generator.operandBounds = c.bounds;
+    generator.setOperandBounds(c.bounds);
     for (int i = 0; i < 5000; ++i) {
         generator.appendProblem(c.operation);
-        const std::int32_t first = generator.firstOperand;
-        const std::int32_t second = generator.secondOperand;
+        const std::int32_t first = generator.firstOperand();
+        const std::int32_t second = generator.secondOperand();
         ASSERT_GE(second, 1);
         ASSERT_LE(second, c.secondMax);
         ASSERT_GE(first, 1);
@@ -73,7 +73,7 @@ std::uint32_t stateBeforeDivisionDraws(std::int32_t first, std::int32_t second,
         RandomGenerator probe = scan;
         if (probe.randomInRange(1, 99) == first && probe.randomInRange(1, 20) == second &&
             probe.randomInRange(1, 9) == multiplier) {
-            return scan.randomState;
+            return scan.randomState();
         }
         scan.randomInRange(0, 1);
     }
@@ -95,9 +95,11 @@ class ThreeDigitDividend : public GeneratorFixture,
 // 108 ÷ 12 whichever draw became the divisor: no pad between the divisor and the blank.
 TEST_P(ThreeDigitDividend, HasNoPadBeforeTheBlank) {
     const DivisionCase& c = GetParam();
-    generator.operandBounds = hundredRange;
-    generator.random.randomState = stateBeforeDivisionDraws(c.firstDraw, c.secondDraw, 9);
-    generator.appendProblem(Operation::Divide);
+    ProblemGenerator drawing(
+        window, window, pads,
+        RandomGenerator(stateBeforeDivisionDraws(c.firstDraw, c.secondDraw, 9)));
+    drawing.setOperandBounds(hundredRange);
+    drawing.appendProblem(Operation::Divide);
     EXPECT_EQ(window.text, "108\xA1\xC2 12= (    )  ");
 }
 
@@ -118,7 +120,7 @@ TEST(ProblemWithoutPads, StopsTheProgram) {
         } else {
             fresh.pads.release();
         }
-        fresh.generator.operandBounds = twentyRange;
+        fresh.generator.setOperandBounds(twentyRange);
         EXPECT_DEATH(fresh.generator.appendProblem(Operation::Add), "pad texts do not exist")
             << (releasedAtExit ? "released" : "never created");
     }

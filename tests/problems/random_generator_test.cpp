@@ -42,7 +42,7 @@ TEST(RandomGenerator, EqualBoundsReturnTheBoundWithoutAdvancing) {
     RandomGenerator random;
     EXPECT_EQ(random.randomInRange(1, 1), 1);
     EXPECT_EQ(random.randomInRange(-3, -7), 0);
-    EXPECT_EQ(random.randomState, 1u);
+    EXPECT_EQ(random.randomState(), 1u);
     EXPECT_EQ(random.randomInRange(1, 20), 2);
 }
 

@@ -33,7 +33,7 @@ class FirstRow : public GeneratorFixture, public ::testing::TestWithParam<FirstR
 // The first row of a run depends only on the range and the operation.
 TEST_P(FirstRow, HasTheOperandsOfAFreshRun) {
     const FirstRowCase& c = GetParam();
-    generator.operandBounds = c.bounds;
+    generator.setOperandBounds(c.bounds);
     window.check(c.operation);
     generator.generateRow();
 
@@ -50,8 +50,8 @@ TEST_P(FirstRow, HasTheOperandsOfAFreshRun) {
     EXPECT_EQ(window.appends[5], "\r\n");
     EXPECT_EQ(window.appends[6], "\r\n");
     EXPECT_EQ(window.text.size(), 94u);
-    EXPECT_EQ(generator.firstOperand, c.operands[4][0]);
-    EXPECT_EQ(generator.secondOperand, c.operands[4][1]);
+    EXPECT_EQ(generator.firstOperand(), c.operands[4][0]);
+    EXPECT_EQ(generator.secondOperand(), c.operands[4][1]);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -91,14 +91,14 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Generator, FirstTwentyAdditionRowIsExactly94Bytes) {
-    generator.operandBounds = twentyRange;
+    generator.setOperandBounds(twentyRange);
     generator.generateRow();
     EXPECT_EQ(window.text, testing::firstTwentyAdditionRow);
     EXPECT_EQ(window.text.size(), 94u);
 }
 
 TEST_F(Generator, DivisionTextsCarryTheGbkDivisionSign) {
-    generator.operandBounds = hundredRange;
+    generator.setOperandBounds(hundredRange);
     window.check(Operation::Divide);
     generator.generateRow();
     EXPECT_EQ(window.appends[0], "64\xA1\xC2 8  = (    )  ");
@@ -106,7 +106,7 @@ TEST_F(Generator, DivisionTextsCarryTheGbkDivisionSign) {
 }
 
 TEST_F(Generator, TwoRowsAreSeparatedByOneEmptyLine) {
-    generator.operandBounds = twentyRange;
+    generator.setOperandBounds(twentyRange);
     generator.generateRow();
     generator.generateRow();
     ASSERT_EQ(window.text.size(), 188u);
@@ -117,7 +117,7 @@ TEST_F(Generator, TwoRowsAreSeparatedByOneEmptyLine) {
 
 // A division row takes fifteen draws, so an addition row after it starts at the sixteenth.
 TEST_F(Generator, RowAfterADivisionRowStartsAtTheSixteenthDraw) {
-    generator.operandBounds = twentyRange;
+    generator.setOperandBounds(twentyRange);
     window.check(Operation::Divide);
     generator.generateRow();
     window.check(Operation::Add);
@@ -134,7 +134,7 @@ TEST_F(Generator, RowAfterADivisionRowStartsAtTheSixteenthDraw) {
 }
 
 TEST_F(Generator, RowReadsOnlyUpToTheFirstCheckedOperation) {
-    generator.operandBounds = twentyRange;
+    generator.setOperandBounds(twentyRange);
     window.checks = {false, true, true, true};
     generator.generateRow();
     for (std::size_t i = 0; i < 5; ++i) {

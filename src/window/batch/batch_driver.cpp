@@ -3,34 +3,49 @@
 
 #include "window/batch/batch_driver.h"
 
+#include <QLineEdit>
 #include <cmath>
 
-#include "problems/problem_generator.h"
 #include "text/batch_count.h"
+#include "window/batch/batch_steps.h"
 #include "window/dialogs/dialogs.h"
 #include "window/platform/gbk_codec.h"
 #include "window/strings/ui_strings.h"
 
 namespace zorvanta {
 
-BatchDriver::BatchDriver(ProblemGenerator& problems, std::function<QString()> countText,
-                         std::function<void()> mixedStep, Dialogs& dialogs, QObject* parent)
-    : QObject(parent),
-      problems_(problems),
-      countText_(std::move(countText)),
-      mixedStep_(std::move(mixedStep)),
-      dialogs_(dialogs),
-      timer_(this) {
+int batchPeriod(BatchMode mode) {
+    switch (mode) {
+        case BatchMode::SelectedOperationRows:
+            return 10;
+        case BatchMode::RandomOperationRows:
+            return 11;
+        case BatchMode::MixedProblems:
+            return 5;
+        case BatchMode::Stopped:
+            break;
+    }
+    return 0;
+}
+
+BatchDriver::BatchDriver(BatchSteps& steps, const QLineEdit& countField, Dialogs& dialogs,
+                         QObject* parent)
+    : QObject(parent), steps_(steps), countField_(countField), dialogs_(dialogs), timer_(this) {
     connect(&timer_, &BatchTimer::tick, this, &BatchDriver::batchTick);
 }
 
 double BatchDriver::readBatchCount() const {
-    return parseBatchCount(encodeGbk(countText_()));
+    return parseBatchCount(encodeGbk(countField_.text()));
+}
+
+void BatchDriver::setMode(BatchMode mode) {
+    mode_ = mode;
+    timer_.setPeriod(batchPeriod(mode));
 }
 
 void BatchDriver::start(BatchMode mode) {
     if (readBatchCount() - 1.0 > countEpsilon) {
-        timer_.setPeriod(static_cast<int>(mode));
+        setMode(mode);
     } else {
         dialogs_.showMessage(uiStrings::enterCount);
     }
@@ -38,26 +53,25 @@ void BatchDriver::start(BatchMode mode) {
 
 void BatchDriver::batchTick() {
     const double count = readBatchCount();
-    if (std::abs(static_cast<double>(batchStepsDone) - count) <= countEpsilon) {
-        timer_.setPeriod(static_cast<int>(BatchMode::Stopped));
-        batchStepsDone = 0;
+    if (std::abs(static_cast<double>(batchStepsDone_) - count) <= countEpsilon) {
+        setMode(BatchMode::Stopped);
+        batchStepsDone_ = 0;
         return;
     }
-    switch (static_cast<BatchMode>(timer_.period())) {
+    switch (mode_) {
         case BatchMode::SelectedOperationRows:
-            problems_.generateRow();
+            steps_.selectedOperationRow();
             break;
         case BatchMode::RandomOperationRows:
-            problems_.pickRandomOperation();
-            problems_.generateRow();
+            steps_.randomOperationRow();
             break;
         case BatchMode::MixedProblems:
-            mixedStep_();
+            steps_.randomMixedProblem();
             break;
-        default:
+        case BatchMode::Stopped:
             return;
     }
-    ++batchStepsDone;
+    ++batchStepsDone_;
 }
 
 }  // namespace zorvanta

@@ -4,25 +4,21 @@
 #pragma once
 
 #include <QObject>
-#include <QString>
 #include <cstdint>
-#include <functional>
 
 #include "window/batch/batch_timer.h"
 
+class QLineEdit;
+
 namespace zorvanta {
 
+class BatchSteps;
 class Dialogs;
-class ProblemGenerator;
 
-// The batch modes. The period of the batch timer is the mode: each value is also the
-// timer's period in milliseconds.
-enum class BatchMode : int {
-    Stopped = 0,
-    SelectedOperationRows = 10,
-    RandomOperationRows = 11,
-    MixedProblems = 5,
-};
+enum class BatchMode { Stopped, SelectedOperationRows, RandomOperationRows, MixedProblems };
+
+// The batch timer's period in each mode, in milliseconds; 0 stops it.
+int batchPeriod(BatchMode mode);
 
 // Counts within this tolerance of each other are equal.
 inline constexpr double countEpsilon = 0.0000001;
@@ -35,30 +31,32 @@ class BatchDriver : public QObject {
     Q_OBJECT
 
   public:
-    // countText reads the count field; mixedStep is the click action of "随机混合出题".
-    BatchDriver(ProblemGenerator& problems, std::function<QString()> countText,
-                std::function<void()> mixedStep, Dialogs& dialogs, QObject* parent = nullptr);
+    BatchDriver(BatchSteps& steps, const QLineEdit& countField, Dialogs& dialogs,
+                QObject* parent = nullptr);
 
-    // A start command: runs the batch in the given mode when the count is at least 2,
-    // otherwise asks for a count. A batch already running goes on, in the new mode.
+    // A start command: runs the batch in the given mode when the count is more than 1 (by
+    // more than countEpsilon), otherwise asks for a count. A batch already running goes on,
+    // in the new mode; in the same mode it keeps its rhythm.
     void start(BatchMode mode);
     // One tick: stops the batch once the steps done reach the count, otherwise does one step.
     void batchTick();
     double readBatchCount() const;
 
-    BatchTimer& timer() { return timer_; }
-    const BatchTimer& timer() const { return timer_; }
-
+    BatchMode mode() const { return mode_; }
     // Steps done in the running batch. 64 bits wide: a batch whose count is never met goes
     // on for as long as the window is open.
-    std::int64_t batchStepsDone = 0;
+    std::int64_t batchStepsDone() const { return batchStepsDone_; }
+    const BatchTimer& timer() const { return timer_; }
 
   private:
-    ProblemGenerator& problems_;
-    std::function<QString()> countText_;
-    std::function<void()> mixedStep_;
+    void setMode(BatchMode mode);
+
+    BatchSteps& steps_;
+    const QLineEdit& countField_;
     Dialogs& dialogs_;
     BatchTimer timer_;
+    BatchMode mode_ = BatchMode::Stopped;
+    std::int64_t batchStepsDone_ = 0;
 };
 
 }  // namespace zorvanta

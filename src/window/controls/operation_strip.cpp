@@ -3,8 +3,30 @@
 
 #include "window/controls/operation_strip.h"
 
+#include <QAbstractButton>
+#include <QButtonGroup>
+
 namespace zorvanta {
 
-OperationStrip::OperationStrip(QWidget* parent) : QWidget(parent) {}
+OperationStrip::OperationStrip(QWidget* parent)
+    : QWidget(parent), buttons_(new QButtonGroup(this)) {}
+
+void OperationStrip::addButton(QAbstractButton* button, Operation operation) {
+    buttons_->addButton(button, static_cast<int>(operation));
+}
+
+QAbstractButton* OperationStrip::button(Operation operation) const {
+    return buttons_->button(static_cast<int>(operation));
+}
+
+bool OperationStrip::isChecked(Operation operation) const {
+    return button(operation)->isChecked();
+}
+
+void OperationStrip::setChecked(Operation operation, bool checked) {
+    buttons_->setExclusive(false);
+    button(operation)->setChecked(checked);
+    buttons_->setExclusive(true);
+}
 
 }  // namespace zorvanta

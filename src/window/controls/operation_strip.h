@@ -5,15 +5,33 @@
 
 #include <QWidget>
 
+#include "problems/operation_checks.h"
+
+class QAbstractButton;
+class QButtonGroup;
+
 namespace zorvanta {
 
-// The strip that holds the four operation buttons, so that they form a radio group of their
-// own; a screen reader meets it as a group named by the label above it.
-class OperationStrip : public QWidget {
+// The strip that holds the four operation buttons, exclusive among themselves through a
+// button group whose ids are the operations; a screen reader meets it as a group named by
+// the label above it. It carries the chosen operation for the generator.
+class OperationStrip : public QWidget, public OperationChecks {
     Q_OBJECT
 
   public:
     explicit OperationStrip(QWidget* parent = nullptr);
+
+    // Adds the button of an operation; the buttons are added in the order of the operations.
+    void addButton(QAbstractButton* button, Operation operation);
+    QAbstractButton* button(Operation operation) const;
+
+    bool isChecked(Operation operation) const override;
+    // The program's own write changes that one button alone; the user's clicks keep the
+    // four buttons exclusive.
+    void setChecked(Operation operation, bool checked) override;
+
+  private:
+    QButtonGroup* buttons_;
 };
 
 }  // namespace zorvanta

@@ -3,6 +3,7 @@
 
 #include "window/form/main_window.h"
 
+#include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -14,6 +15,8 @@
 #include <algorithm>
 
 #include "window/batch/batch_driver.h"
+#include "window/commands/problem_commands.h"
+#include "window/commands/sheet_commands.h"
 #include "window/controls/count_field.h"
 #include "window/controls/mixed_button.h"
 #include "window/controls/operation_strip.h"
@@ -41,6 +44,9 @@ constexpr int largestControlSize = 32627;
 
 constexpr QRect operationStripArea(12, 24, 176, 24);
 
+// The menu's top-left corner stands this far right of and below the pointer.
+constexpr QPoint menuOffset(3, 3);
+
 constexpr int outputFontPixels = 12;
 constexpr int operationFontPixels = 16;
 
@@ -57,11 +63,7 @@ Widget* place(Widget* widget, const char* formName, const QRect& geometry) {
 
 }  // namespace
 
-MainWindow::MainWindow(PadTexts& pads, Dialogs& dialogs)
-    : dialogs_(dialogs),
-      pads_(pads),
-      problems_(*this, *this, pads),
-      printer_(std::make_unique<SheetPrinter>()) {
+MainWindow::MainWindow(PadTexts& pads, Dialogs& dialogs) : dialogs_(dialogs), pads_(pads) {
     installAccessibleFactory();
     setObjectName(QString::fromUtf8(controls::window));
     setWindowTitle(uiStrings::windowCaption);
@@ -71,9 +73,10 @@ MainWindow::MainWindow(PadTexts& pads, Dialogs& dialogs)
     createCommandButtons();
     createCountField();
     createOutputBox();
+    createCommands();
     createContextMenu();
-    createBatchDriver();
     connectCommands();
+    setFocusOrder();
     placeOnScreen();
 }
 
@@ -84,9 +87,6 @@ void MainWindow::createOperationChoice() {
                             {8, 0, 184, 24});
     operationLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
-    // Radio buttons are exclusive among all auto-exclusive buttons below their parent, the
-    // range buttons inside the group box included; a strip of their own keeps the four
-    // operation buttons a group by themselves.
     operationStrip_ = new OperationStrip(this);
     operationStrip_->setGeometry(operationStripArea);
     operationStrip_->setAccessibleName(uiStrings::operationLabel);
@@ -103,20 +103,25 @@ void MainWindow::createOperationChoice() {
     for (std::size_t i = 0; i < form.size(); ++i) {
         auto* button = new WideRadioButton(captions[i], operationStrip_);
         const QRect inStrip = form[i].translated(-operationStripArea.topLeft());
-        operationButtons_[i] = place(button, controls::operationButtons[i], inStrip);
+        place(button, controls::operationButtons[i], inStrip);
         button->setFont(font);
         button->setAccessibleName(spokenNames[i]);
+        operationStrip_->addButton(button, static_cast<Operation>(i));
     }
-    operationButtons_[0]->setChecked(true);
+    operationStrip_->button(Operation::Add)->setChecked(true);
 }
 
 void MainWindow::createRangeChoice() {
     rangeGroup_ =
         place(new QGroupBox(uiStrings::rangeGroup, this), controls::rangeGroup, {1, 52, 336, 38});
-    twentyRangeButton_ = place(new WideRadioButton(uiStrings::twentyRange, rangeGroup_),
-                               controls::twentyRangeButton, {21, 13, 122, 22});
-    hundredRangeButton_ = place(new WideRadioButton(uiStrings::hundredRange, rangeGroup_),
-                                controls::hundredRangeButton, {191, 12, 114, 22});
+    // The ids index rangeBounds.
+    rangeButtons_ = new QButtonGroup(this);
+    rangeButtons_->addButton(place(new WideRadioButton(uiStrings::twentyRange, rangeGroup_),
+                                   controls::twentyRangeButton, {21, 13, 122, 22}),
+                             0);
+    rangeButtons_->addButton(place(new WideRadioButton(uiStrings::hundredRange, rangeGroup_),
+                                   controls::hundredRangeButton, {191, 12, 114, 22}),
+                             1);
 }
 
 void MainWindow::createCommandButtons() {
@@ -165,45 +170,74 @@ void MainWindow::createOutputBox() {
     outputBox_->setFocus(Qt::OtherFocusReason);
 }
 
+void MainWindow::createCommands() {
+    problemCommands_ = std::make_unique<ProblemCommands>(*operationStrip_, *outputBox_, pads_);
+    sheetCommands_ =
+        new SheetCommands(*outputBox_, dialogs_, *this, std::make_unique<SheetPrinter>());
+    batch_ = new BatchDriver(*problemCommands_, *countField_, dialogs_, this);
+}
+
 // The hidden menu "tc", shown as the output box's context menu.
 void MainWindow::createContextMenu() {
     contextMenu_ = new QMenu(uiStrings::contextMenuTitle, this);
     contextMenu_->setObjectName(QString::fromUtf8(controls::contextMenu));
-    const std::array<std::pair<QString, void (MainWindow::*)()>, 6> items{{
-        {uiStrings::menuSave, &MainWindow::saveSheet},
-        {uiStrings::menuCopy, &MainWindow::copySelection},
-        {uiStrings::menuSelectAll, &MainWindow::selectWholeSheet},
-        {uiStrings::menuPrint, &MainWindow::printProblems},
-        {uiStrings::menuClear, &MainWindow::clearSheet},
-        {uiStrings::menuExit, &MainWindow::exitProgram},
+    const std::array<std::pair<QString, void (SheetCommands::*)()>, 6> items{{
+        {uiStrings::menuSave, &SheetCommands::save},
+        {uiStrings::menuCopy, &SheetCommands::copy},
+        {uiStrings::menuSelectAll, &SheetCommands::selectAll},
+        {uiStrings::menuPrint, &SheetCommands::print},
+        {uiStrings::menuClear, &SheetCommands::clear},
+        {uiStrings::menuExit, &SheetCommands::exit},
     }};
     for (const auto& [text, command] : items) {
-        contextMenu_->addAction(text, this, command);
+        contextMenu_->addAction(text, sheetCommands_, command);
     }
 }
 
-void MainWindow::createBatchDriver() {
-    batch_ = new BatchDriver(
-        problems_, [this] { return countField_->text(); }, [this] { generateRandomMixedProblem(); },
-        dialogs_, this);
+void MainWindow::connectCommands() {
+    static constexpr std::array<const OperandBounds*, 2> rangeBounds{&twentyRange, &hundredRange};
+    connect(rangeButtons_, &QButtonGroup::idClicked, this,
+            [this](int id) { chooseRange(*rangeBounds[static_cast<std::size_t>(id)]); });
+    ProblemCommands* problems = problemCommands_.get();
+    connect(singleRowButton_, &QPushButton::clicked, this,
+            [problems] { problems->selectedOperationRow(); });
+    connect(randomRowButton_, &QPushButton::clicked, this,
+            [problems] { problems->randomOperationRow(); });
+    connect(mixedButton_, &QPushButton::clicked, this,
+            [problems] { problems->randomMixedProblem(); });
+    connect(batchSingleRowsButton_, &QPushButton::clicked, batch_,
+            [this] { batch_->start(BatchMode::SelectedOperationRows); });
+    connect(batchRandomRowsButton_, &QPushButton::clicked, batch_,
+            [this] { batch_->start(BatchMode::RandomOperationRows); });
+    connect(mixedButton_, &MixedButton::rightPressed, batch_,
+            [this] { batch_->start(BatchMode::MixedProblems); });
+    connect(printButton_, &QPushButton::clicked, sheetCommands_, &SheetCommands::print);
+    const auto showContextMenu = [this](const QPoint& globalPosition) {
+        contextMenu_->popup(globalPosition + menuOffset);
+    };
+    connect(outputBox_, &OutputBox::rightPressed, contextMenu_, showContextMenu);
+    connect(outputBox_, &OutputBox::menuKeyPressed, contextMenu_, showContextMenu);
 }
 
-void MainWindow::connectCommands() {
-    connect(twentyRangeButton_, &QRadioButton::clicked, this, [this] { chooseRange(twentyRange); });
-    connect(hundredRangeButton_, &QRadioButton::clicked, this,
-            [this] { chooseRange(hundredRange); });
-    connect(singleRowButton_, &QPushButton::clicked, this, &MainWindow::generateSingleRow);
-    connect(randomRowButton_, &QPushButton::clicked, this, &MainWindow::generateRandomRow);
-    connect(mixedButton_, &QPushButton::clicked, this, &MainWindow::generateRandomMixedProblem);
-    connect(batchSingleRowsButton_, &QPushButton::clicked, this,
-            [this] { batch_->start(BatchMode::SelectedOperationRows); });
-    connect(batchRandomRowsButton_, &QPushButton::clicked, this,
-            [this] { batch_->start(BatchMode::RandomOperationRows); });
-    connect(mixedButton_, &MixedButton::rightPressed, this,
-            [this] { batch_->start(BatchMode::MixedProblems); });
-    connect(printButton_, &QPushButton::clicked, this, &MainWindow::printProblems);
-    connect(outputBox_, &OutputBox::rightPressed, this, &MainWindow::showContextMenu);
-    connect(outputBox_, &OutputBox::menuKeyPressed, this, &MainWindow::showContextMenu);
+// The form's order of the controls, for Tab and Shift+Tab.
+void MainWindow::setFocusOrder() {
+    const std::array<QWidget*, 14> order{outputBox_,
+                                         operationStrip_->button(Operation::Add),
+                                         operationStrip_->button(Operation::Subtract),
+                                         operationStrip_->button(Operation::Multiply),
+                                         operationStrip_->button(Operation::Divide),
+                                         singleRowButton_,
+                                         rangeButtons_->button(0),
+                                         rangeButtons_->button(1),
+                                         randomRowButton_,
+                                         countField_,
+                                         batchSingleRowsButton_,
+                                         batchRandomRowsButton_,
+                                         mixedButton_,
+                                         printButton_};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
 }
 
 void MainWindow::placeOnScreen() {
@@ -215,8 +249,6 @@ void MainWindow::placeOnScreen() {
 }
 
 void MainWindow::onWindowCreated() {
-    batch_->batchStepsDone = 0;
-    problems_.mixedRowFill = 0;
     pads_.create();
 }
 
@@ -238,8 +270,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 // Escape, pressed with no modifier in any control, closes the window; no control claims the
-// key for itself. Only a fresh press counts: holding Escape to dismiss a message box must not
-// go on, by key repeat, to close the window and lose the sheet.
+// key for itself. Only a fresh press counts, not the repeats of a held key.
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     const bool escape = event->key() == Qt::Key_Escape &&
                         (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
@@ -247,36 +278,35 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         QWidget::keyPressEvent(event);
         return;
     }
-    if (!isEscapeRepeat(*event)) {
+    if (!escapeRule_.isHeldKeyPress(*event)) {
         close();
     }
 }
 
-// Where the platform's own message tells whether the key was already down, that decides
-// (Windows: after Qt's own modal windows are closed with Escape, Qt marks the next fresh press
-// as an auto-repeat). Otherwise a press is a repeat if Qt marks it so, or if it comes at the
-// very moment of the previous release: that is how the X server repeats a held key. A moment
-// of 0 means no time at all (synthetic presses from input bridges and test tools carry it),
-// so it never marks a repeat.
-bool MainWindow::isEscapeRepeat(const QKeyEvent& press) const {
-    switch (escapeDowns_.downBehind(press)) {
-        case EscapeDown::Fresh:
-            return false;
-        case EscapeDown::Held:
-            return true;
-        case EscapeDown::Unreported:
-            break;
-    }
-    const bool sameMomentAsRelease =
-        press.timestamp() != 0 && press.timestamp() == lastEscapeRelease_;
-    return press.isAutoRepeat() || sameMomentAsRelease;
-}
-
 void MainWindow::keyReleaseEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
-        lastEscapeRelease_ = event->timestamp();
+        escapeRule_.noteRelease(*event);
     }
     QWidget::keyReleaseEvent(event);
+}
+
+// Tab and Shift+Tab follow the focus chain to the next visible, enabled control of the form.
+// Qt's own walk would skip the radio buttons of a group that are not checked, from which it
+// takes the Tab focus; the form visits them one by one.
+bool MainWindow::focusNextPrevChild(bool next) {
+    QWidget* const from = focusWidget() != nullptr ? focusWidget() : this;
+    QWidget* candidate = from;
+    do {
+        candidate = next ? candidate->nextInFocusChain() : candidate->previousInFocusChain();
+        const bool takesFocus = candidate->focusPolicy() != Qt::NoFocus &&
+                                candidate->window() == this && candidate->isVisible() &&
+                                candidate->isEnabled();
+        if (takesFocus) {
+            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return true;
+        }
+    } while (candidate != from);
+    return false;
 }
 
 void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -288,43 +318,16 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
 }
 
-// Tab and Shift+Tab visit every visible, enabled control in the form's order, radio buttons
-// of a group one by one.
-bool MainWindow::focusNextPrevChild(bool next) {
-    const std::array<QWidget*, 14> order{
-        outputBox_,           operationButtons_[0], operationButtons_[1],   operationButtons_[2],
-        operationButtons_[3], singleRowButton_,     twentyRangeButton_,     hundredRangeButton_,
-        randomRowButton_,     countField_,          batchSingleRowsButton_, batchRandomRowsButton_,
-        mixedButton_,         printButton_};
-    const auto current = std::find(order.begin(), order.end(), focusWidget());
-    const auto count = static_cast<long>(order.size());
-    long index = current == order.end() ? (next ? -1 : 0) : current - order.begin();
-    for (long step = 0; step < count; ++step) {
-        index = (index + (next ? 1 : count - 1)) % count;
-        QWidget* candidate = order[static_cast<std::size_t>(index)];
-        if (candidate->isVisible() && candidate->isEnabled()) {
-            candidate->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return true;
-        }
+const ProblemGenerator& MainWindow::generator() const {
+    return problemCommands_->generator();
+}
+
+void MainWindow::chooseRange(const OperandBounds& bounds) {
+    problemCommands_->chooseRange(bounds);
+    for (QPushButton* button : {randomRowButton_, singleRowButton_, batchSingleRowsButton_,
+                                batchRandomRowsButton_, static_cast<QPushButton*>(mixedButton_)}) {
+        button->setEnabled(true);
     }
-    return false;
-}
-
-bool MainWindow::isChecked(Operation operation) const {
-    return operationButtons_[static_cast<std::size_t>(operation)]->isChecked();
-}
-
-// The program's own write changes that one button alone; the user's clicks keep the four
-// buttons exclusive.
-void MainWindow::setChecked(Operation operation, bool checked) {
-    QRadioButton* button = operationButtons_[static_cast<std::size_t>(operation)];
-    button->setAutoExclusive(false);
-    button->setChecked(checked);
-    button->setAutoExclusive(true);
-}
-
-void MainWindow::appendOutput(std::string_view text) {
-    outputBox_->appendOutput(text);
 }
 
 }  // namespace zorvanta

@@ -3,19 +3,15 @@
 
 #pragma once
 
-#include <QString>
 #include <QWidget>
 #include <array>
 #include <memory>
-#include <string_view>
 
 #include "problems/operand_bounds.h"
-#include "problems/operation_checks.h"
-#include "problems/output_sink.h"
 #include "problems/pad_texts.h"
-#include "problems/problem_generator.h"
-#include "window/platform/escape_downs.h"
+#include "window/form/escape_rule.h"
 
+class QButtonGroup;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -30,12 +26,14 @@ class Dialogs;
 class MixedButton;
 class OperationStrip;
 class OutputBox;
-class SheetPrinter;
+class ProblemCommands;
+class ProblemGenerator;
+class SheetCommands;
 
 // The program's one window, "窗口": the operation and range choice, the command buttons,
-// the count field and the output box, each control under its form name as objectName.
-// The window is what the generator reads the checked operation from and appends to.
-class MainWindow : public QWidget, public OperationChecks, public OutputSink {
+// the count field and the output box, each control under its form name as objectName. It
+// builds the form and wires the controls to the commands, which do the work.
+class MainWindow : public QWidget {
     Q_OBJECT
 
   public:
@@ -46,11 +44,7 @@ class MainWindow : public QWidget, public OperationChecks, public OutputSink {
     void onWindowSizeChanged();
     void onWindowDoubleClicked();
 
-    bool isChecked(Operation operation) const override;
-    void setChecked(Operation operation, bool checked) override;
-    void appendOutput(std::string_view text) override;
-
-    const ProblemGenerator& problems() const { return problems_; }
+    const ProblemGenerator& generator() const;
     BatchDriver& batch() { return *batch_; }
 
   protected:
@@ -61,43 +55,26 @@ class MainWindow : public QWidget, public OperationChecks, public OutputSink {
     bool focusNextPrevChild(bool next) override;
 
   private:
-    bool isEscapeRepeat(const QKeyEvent& press) const;
-
     void createOperationChoice();
     void createRangeChoice();
     void createCommandButtons();
     void createCountField();
     void createOutputBox();
+    void createCommands();
     void createContextMenu();
-    void createBatchDriver();
     void connectCommands();
+    void setFocusOrder();
     void placeOnScreen();
 
-    // Selection and immediate commands.
     void chooseRange(const OperandBounds& bounds);
-    void generateSingleRow();
-    void generateRandomRow();
-    void generateRandomMixedProblem();
-
-    // Commands on the sheet.
-    void showContextMenu(const QPoint& globalPosition);
-    void saveSheet();
-    void copySelection();
-    void selectWholeSheet();
-    void printProblems();
-    void clearSheet();
-    void exitProgram();
 
     Dialogs& dialogs_;
     PadTexts& pads_;
-    ProblemGenerator problems_;
 
     QLabel* operationLabel_ = nullptr;
     OperationStrip* operationStrip_ = nullptr;
-    std::array<QRadioButton*, 4> operationButtons_{};
     QGroupBox* rangeGroup_ = nullptr;
-    QRadioButton* twentyRangeButton_ = nullptr;
-    QRadioButton* hundredRangeButton_ = nullptr;
+    QButtonGroup* rangeButtons_ = nullptr;
     QPushButton* singleRowButton_ = nullptr;
     QPushButton* randomRowButton_ = nullptr;
     QPushButton* batchSingleRowsButton_ = nullptr;
@@ -107,13 +84,11 @@ class MainWindow : public QWidget, public OperationChecks, public OutputSink {
     CountField* countField_ = nullptr;
     OutputBox* outputBox_ = nullptr;
     QMenu* contextMenu_ = nullptr;
+
+    std::unique_ptr<ProblemCommands> problemCommands_;
+    SheetCommands* sheetCommands_ = nullptr;
     BatchDriver* batch_ = nullptr;
-    std::unique_ptr<SheetPrinter> printer_;
-    // The path last confirmed in the save dialog, "通用对话框1", which opens with it.
-    QString lastSavePath_;
-    // When Escape was last released, to tell the X server's repeats from a fresh press.
-    quint64 lastEscapeRelease_ = 0;
-    EscapeDowns escapeDowns_;
+    EscapeRule escapeRule_;
 };
 
 }  // namespace zorvanta

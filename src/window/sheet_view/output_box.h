@@ -13,6 +13,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "problems/output_sink.h"
 #include "text/sheet_text.h"
 #include "window/sheet_view/char_widths.h"
 
@@ -25,7 +26,8 @@ namespace zorvanta {
 // was appended; the box paints only the lines in view, so appending costs the same however
 // long the sheet grows. Lines are centred and never wrapped; the user can select with the
 // mouse and the keyboard and scroll, but not type. Positions and lengths are counted in bytes.
-class OutputBox : public QAbstractScrollArea {
+// The generator writes its problems here.
+class OutputBox : public QAbstractScrollArea, public OutputSink {
     Q_OBJECT
 
   public:
@@ -33,7 +35,7 @@ class OutputBox : public QAbstractScrollArea {
 
     // Appends at the end of the text: the caret goes to the end and a selection is dropped.
     // The caret is scrolled into view once the appends of the current event are done.
-    void appendOutput(std::string_view gbk);
+    void appendOutput(std::string_view gbk) override;
     void clear();
     // Selects the whole text, with the caret at its end, in view.
     void selectAll();

@@ -7,6 +7,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <limits>
+#include <utility>
 
 #include "generator_fixture.h"
 #include "keyboard_menu.h"
@@ -19,6 +20,11 @@ using zorvanta::testing::KeyboardMenu;
 using zorvanta::testing::StartedWindow;
 
 namespace {
+
+// A batch whose count is never met goes on for as long as the window is open: at 200 steps a
+// second, a 32-bit count of steps would overflow within four months.
+static_assert(std::numeric_limits<decltype(std::declval<BatchDriver>().batchStepsDone())>::max() >
+              std::int64_t{1} << 40);
 
 constexpr int rowBytes = 94;
 constexpr int problemBytes = 18;
@@ -54,8 +60,6 @@ class BatchDriverTest : public QObject {
     void sameCommandAgainKeepsTheRhythm();
     void rightPressReadsAPastedFullWidthCount();
     void batchTextMatchesTheGenerator();
-    void stepCounterGoesPastThirtyTwoBits();
-    void otherPeriodsDoNothing();
 
   private:
     QWidget* control(const char* name) const { return started->control(name); }
@@ -96,7 +100,7 @@ class BatchDriverTest : public QObject {
         requestMenu(control(controls::mixedButton), how);
     }
     bool waitForStop() {
-        return QTest::qWaitFor([this] { return period() == 0; }, 10000);
+        return QTest::qWaitFor([this] { return batch().mode() == BatchMode::Stopped; }, 10000);
     }
 
     std::unique_ptr<StartedWindow> started;
@@ -134,7 +138,7 @@ void BatchDriverTest::countOfTwo() {
     QVERIFY(box()->text().empty());
     QVERIFY(waitForStop());
     QCOMPARE(static_cast<int>(box()->text().size()), bytes);
-    QCOMPARE(batch().batchStepsDone, 0);
+    QCOMPARE(batch().batchStepsDone(), 0);
     QVERIFY(!batch().timer().isRunning());
     QVERIFY(started->dialogs.messages.isEmpty());
 }
@@ -168,19 +172,19 @@ void BatchDriverTest::refusedCounts() {
 void BatchDriverTest::refusedStartLeavesTheBatchRunning() {
     typeCount(QStringLiteral("100000"));
     issue(Start::SingleRows);
-    QTRY_VERIFY(batch().batchStepsDone >= 2);
+    QTRY_VERIFY(batch().batchStepsDone() >= 2);
     field()->setText(QStringLiteral("1"));
     issue(Start::MixedProblems);
     QCOMPARE(started->dialogs.messages, QStringList{enterCount});
     QCOMPARE(period(), 10);
-    const std::int64_t steps = batch().batchStepsDone;
-    QTRY_VERIFY(batch().batchStepsDone > steps);
+    const std::int64_t steps = batch().batchStepsDone();
+    QTRY_VERIFY(batch().batchStepsDone() > steps);
 }
 
 void BatchDriverTest::ticksGoOnWhileAMessageIsOpen() {
     typeCount(QStringLiteral("100000"));
     issue(Start::MixedProblems);
-    QTRY_VERIFY(batch().batchStepsDone >= 1);
+    QTRY_VERIFY(batch().batchStepsDone() >= 1);
     bool appendedMeanwhile = false;
     started->dialogs.whileMessageShown = [&] {
         const std::size_t before = box()->text().size();
@@ -200,13 +204,13 @@ void BatchDriverTest::mixedBatchContinuesAnOpenRow() {
     QVERIFY(waitForStop());
     QCOMPARE(static_cast<int>(box()->text().size()), rowBytes);
     QVERIFY(box()->text().ends_with("\r\n\r\n"));
-    QCOMPARE(started->window->problems().mixedRowFill, 0);
+    QCOMPARE(started->window->generator().mixedRowFill(), 0);
 }
 
 void BatchDriverTest::switchingModeCountsOn() {
     typeCount(QStringLiteral("6"));
     issue(Start::SingleRows);
-    QTRY_VERIFY(batch().batchStepsDone >= 2);
+    QTRY_VERIFY(batch().batchStepsDone() >= 2);
     issue(Start::RandomRows);
     QCOMPARE(period(), 11);
     QVERIFY(waitForStop());
@@ -216,20 +220,19 @@ void BatchDriverTest::switchingModeCountsOn() {
 void BatchDriverTest::countEditedToTheStepsDoneStopsAtTheNextTick() {
     typeCount(QStringLiteral("100000"));
     issue(Start::SingleRows);
-    QTRY_VERIFY(batch().batchStepsDone >= 3);
-    const std::int64_t steps = batch().batchStepsDone;
+    QTRY_VERIFY(batch().batchStepsDone() >= 3);
+    const std::int64_t steps = batch().batchStepsDone();
     field()->setText(QString::number(steps));
     QVERIFY(waitForStop());
     QCOMPARE(static_cast<std::int64_t>(box()->text().size()), steps * rowBytes);
-    QCOMPARE(batch().batchStepsDone, 0);
+    QCOMPARE(batch().batchStepsDone(), 0);
 }
 
 // Writing the period the timer already has keeps the next tick where it was; another period
 // restarts the count from there. What is read is the time left to the next tick, so a slow
 // machine can only make a restart look like no restart, never the other way round.
 void BatchDriverTest::sameCommandAgainKeepsTheRhythm() {
-    typeCount(QStringLiteral("100000"));
-    BatchTimer& timer = batch().timer();
+    BatchTimer timer;
     timer.setPeriod(1000);
     QVERIFY(QTest::qWaitFor([&] { return timer.remainingTime() <= 500; }, 10000));
     timer.setPeriod(1000);
@@ -252,7 +255,7 @@ void BatchDriverTest::rightPressReadsAPastedFullWidthCount() {
     QCOMPARE(period(), 5);
     QVERIFY(waitForStop());
     QCOMPARE(static_cast<int>(box()->text().size()), 7 * problemBytes + 4);
-    QCOMPARE(started->window->problems().mixedRowFill, 2);
+    QCOMPARE(started->window->generator().mixedRowFill(), 2);
     QCOMPARE(field()->text(), QStringLiteral("７"));
 }
 
@@ -267,7 +270,7 @@ void BatchDriverTest::batchTextMatchesTheGenerator() {
     QVERIFY(waitForStop());
 
     zorvanta::testing::GeneratorFixture reference;
-    reference.generator.operandBounds = hundredRange;
+    reference.generator.setOperandBounds(hundredRange);
     reference.generator.pickRandomOperation();
     reference.generator.generateMixedProblem();
     for (int i = 0; i < 3; ++i) {
@@ -279,26 +282,6 @@ void BatchDriverTest::batchTextMatchesTheGenerator() {
         reference.generator.generateMixedProblem();
     }
     QCOMPARE(box()->text(), reference.window.text);
-}
-
-void BatchDriverTest::stepCounterGoesPastThirtyTwoBits() {
-    field()->setText(QStringLiteral("1e12"));
-    batch().batchStepsDone = std::numeric_limits<std::int32_t>::max();
-    batch().timer().setPeriod(10);
-    batch().timer().blockSignals(true);
-    batch().batchTick();
-    QCOMPARE(batch().batchStepsDone, std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1);
-    QCOMPARE(static_cast<int>(box()->text().size()), rowBytes);
-}
-
-void BatchDriverTest::otherPeriodsDoNothing() {
-    field()->setText(QStringLiteral("5"));
-    batch().timer().setPeriod(7);
-    batch().timer().blockSignals(true);
-    batch().batchTick();
-    QCOMPARE(batch().batchStepsDone, 0);
-    QVERIFY(box()->text().empty());
-    QCOMPARE(period(), 7);
 }
 
 QTEST_MAIN(BatchDriverTest)

@@ -65,9 +65,8 @@ void CountFieldInputTest::pastedText() {
 
     QTest::mousePress(started->control(controls::mixedButton), Qt::RightButton);
     BatchDriver& batch = started->window->batch();
-    QCOMPARE(batch.timer().period() == static_cast<int>(BatchMode::MixedProblems), starts);
+    QCOMPARE(batch.mode() == BatchMode::MixedProblems, starts);
     QCOMPARE(started->dialogs.messages.isEmpty(), starts);
-    batch.timer().setPeriod(0);
 
     QTest::mouseClick(started->control(controls::printButton), Qt::LeftButton);
     QCOMPARE(field()->text(), rewritten);

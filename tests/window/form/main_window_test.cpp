@@ -15,8 +15,10 @@
 #include <QToolTip>
 
 #include "first_row.h"
+#include "problems/problem_generator.h"
 #include "started_window.h"
 #include "window/controls/mixed_button.h"
+#include "window/controls/operation_strip.h"
 #include "window/sheet_view/output_box.h"
 
 using namespace zorvanta;
@@ -190,7 +192,7 @@ void MainWindowTest::disabledButtonsDoNothing() {
         QTest::mouseRelease(control(name), Qt::RightButton);
     }
     QVERIFY(box()->text().empty());
-    QCOMPARE(started->window->problems().random.randomState, 1u);
+    QCOMPARE(started->window->generator().random().randomState(), 1u);
 }
 
 void MainWindowTest::rangeClickEnablesTheGenerationButtons_data() {
@@ -211,7 +213,7 @@ void MainWindowTest::rangeClickEnablesTheGenerationButtons() {
     for (const char* name : generationButtons) {
         QVERIFY2(control(name)->isEnabled(), name);
     }
-    const OperandBounds bounds = started->window->problems().operandBounds;
+    const OperandBounds bounds = started->window->generator().operandBounds();
     QCOMPARE(bounds.addSubMax, addSubMax);
     QCOMPARE(bounds.mulDivFirstMax, mulDivFirstMax);
     QCOMPARE(bounds.mulDivSecondMax, mulDivSecondMax);
@@ -221,7 +223,7 @@ void MainWindowTest::arrowKeyMovesTheRangeLikeAClick() {
     QTest::mouseClick(control(controls::twentyRangeButton), Qt::LeftButton);
     QTest::keyClick(control(controls::twentyRangeButton), Qt::Key_Right);
     QVERIFY(started->control<QRadioButton>(controls::hundredRangeButton)->isChecked());
-    QCOMPARE(started->window->problems().operandBounds, hundredRange);
+    QCOMPARE(started->window->generator().operandBounds(), hundredRange);
 }
 
 void MainWindowTest::firstRowOfTheTwentyRange() {
@@ -258,12 +260,13 @@ void MainWindowTest::randomRowChecksTheDrawnOperation() {
 }
 
 void MainWindowTest::programWriteChangesOneButtonAlone() {
-    started->window->setChecked(Operation::Multiply, true);
+    auto* strip = started->window->findChild<OperationStrip*>();
+    strip->setChecked(Operation::Multiply, true);
     QVERIFY(started->control<QRadioButton>(controls::addButton)->isChecked());
     QVERIFY(started->control<QRadioButton>(controls::multiplyButton)->isChecked());
-    started->window->setChecked(Operation::Add, false);
+    strip->setChecked(Operation::Add, false);
     QVERIFY(!started->control<QRadioButton>(controls::addButton)->isChecked());
-    QCOMPARE(checkedOperation(*started->window), Operation::Multiply);
+    QCOMPARE(checkedOperation(*strip), Operation::Multiply);
     // The user's clicks keep the group exclusive.
     QTest::mouseClick(control(controls::subtractButton), Qt::LeftButton);
     QVERIFY(!started->control<QRadioButton>(controls::multiplyButton)->isChecked());

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "window/platform/escape_downs.h"
+#include "window/platform/escape_key_messages.h"
 
 #include <windows.h>
 #include <QAbstractNativeEventFilter>
@@ -19,7 +19,7 @@ constexpr LPARAM previousKeyStateBit = LPARAM(1) << 30;
 // Keeps what the last WM_KEYDOWN of Escape said. Qt hands the program the key events it makes
 // of a message before it takes the next one, so that message is the one behind a press that
 // carries Escape's virtual key; a press without it was made by no message.
-class EscapeDowns::Watch : public QAbstractNativeEventFilter {
+class EscapeKeyMessages::Watch : public QAbstractNativeEventFilter {
   public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "windows_generic_MSG") {
@@ -33,11 +33,11 @@ class EscapeDowns::Watch : public QAbstractNativeEventFilter {
         return false;
     }
 
-    EscapeDown downBehind(const QKeyEvent& press) const {
+    PreviousKeyState previousState(const QKeyEvent& press) const {
         if (!seen_ || press.nativeVirtualKey() != VK_ESCAPE) {
-            return EscapeDown::Unreported;
+            return PreviousKeyState::Unknown;
         }
-        return held_ ? EscapeDown::Held : EscapeDown::Fresh;
+        return held_ ? PreviousKeyState::Down : PreviousKeyState::Up;
     }
 
   private:
@@ -45,16 +45,16 @@ class EscapeDowns::Watch : public QAbstractNativeEventFilter {
     bool held_ = false;
 };
 
-EscapeDowns::EscapeDowns() : watch_(std::make_unique<Watch>()) {
+EscapeKeyMessages::EscapeKeyMessages() : watch_(std::make_unique<Watch>()) {
     QCoreApplication::instance()->installNativeEventFilter(watch_.get());
 }
 
-EscapeDowns::~EscapeDowns() {
+EscapeKeyMessages::~EscapeKeyMessages() {
     QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
 }
 
-EscapeDown EscapeDowns::downBehind(const QKeyEvent& press) const {
-    return watch_->downBehind(press);
+PreviousKeyState EscapeKeyMessages::previousState(const QKeyEvent& press) const {
+    return watch_->previousState(press);
 }
 
 }  // namespace zorvanta

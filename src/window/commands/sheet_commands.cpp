@@ -1,14 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The commands on the sheet, offered by the output box's context menu: save, copy, select
-// all, print, clear and exit; "打印" is also a button.
-#include <QMenu>
+#include "window/commands/sheet_commands.h"
+
 #include <QSaveFile>
 #include <QTimer>
+#include <QWidget>
 
 #include "window/dialogs/dialogs.h"
-#include "window/form/main_window.h"
 #include "window/platform/gbk_codec.h"
 #include "window/printing/sheet_printer.h"
 #include "window/sheet_view/output_box.h"
@@ -18,8 +17,6 @@ namespace zorvanta {
 
 namespace {
 
-// The menu's top-left corner stands this far right of and below the pointer.
-constexpr QPoint menuOffset(3, 3);
 // A selection of a single byte is not copied.
 constexpr std::size_t shortestCopy = 2;
 
@@ -38,12 +35,18 @@ bool writeAll(QSaveFile& file, std::string_view bytes) {
 
 }  // namespace
 
-void MainWindow::showContextMenu(const QPoint& globalPosition) {
-    contextMenu_->popup(globalPosition + menuOffset);
-}
+SheetCommands::SheetCommands(OutputBox& box, Dialogs& dialogs, QWidget& window,
+                             std::unique_ptr<SheetPrinter> printer)
+    : QObject(&window),
+      box_(box),
+      dialogs_(dialogs),
+      window_(window),
+      printer_(std::move(printer)) {}
 
-void MainWindow::saveSheet() {
-    const std::optional<QString> path = dialogs_.chooseSavePath(this, lastSavePath_);
+SheetCommands::~SheetCommands() = default;
+
+void SheetCommands::save() {
+    const std::optional<QString> path = dialogs_.chooseSavePath(&window_, lastSavePath_);
     if (!path) {
         return;
     }
@@ -52,41 +55,40 @@ void MainWindow::saveSheet() {
     // unbuffered, so that a short write is seen here and not lost in a later flush.
     QSaveFile file(*path);
     const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                       writeAll(file, outputBox_->text()) && file.commit();
+                       writeAll(file, box_.text()) && file.commit();
     if (!saved) {
         dialogs_.showMessage(uiStrings::saveFailed + QLatin1Char('\n') + file.errorString());
     }
 }
 
-void MainWindow::copySelection() {
-    if (outputBox_->selectionLength() < shortestCopy) {
+void SheetCommands::copy() {
+    if (box_.selectionLength() < shortestCopy) {
         dialogs_.showMessage(uiStrings::selectTextToCopy);
         return;
     }
-    outputBox_->copySelection();
+    box_.copySelection();
 }
 
-void MainWindow::selectWholeSheet() {
-    outputBox_->selectAll();
+void SheetCommands::selectAll() {
+    box_.selectAll();
 }
 
-void MainWindow::printProblems() {
-    if (outputBox_->text().empty()) {
+void SheetCommands::print() {
+    if (box_.text().empty()) {
         dialogs_.showMessage(uiStrings::nothingToPrint);
         return;
     }
-    if (!printer_->print(this, dialogs_, [this] { return decodeGbk(outputBox_->text()); })) {
+    if (!printer_->print(&window_, dialogs_, [this] { return decodeGbk(box_.text()); })) {
         dialogs_.showMessage(uiStrings::printFailed);
     }
 }
 
-void MainWindow::clearSheet() {
-    outputBox_->clear();
+void SheetCommands::clear() {
+    box_.clear();
 }
 
-// The window closes once the menu's handler has returned.
-void MainWindow::exitProgram() {
-    QTimer::singleShot(0, this, &QWidget::close);
+void SheetCommands::exit() {
+    QTimer::singleShot(0, &window_, &QWidget::close);
 }
 
 }  // namespace zorvanta

@@ -47,7 +47,7 @@ void sendQtPress(bool qtBelievesHeld, bool fromMessage = true) {
 
 }  // namespace
 
-class EscapeDownsWindowsTest : public QObject {
+class EscapeKeyMessagesWindowsTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
@@ -62,7 +62,7 @@ class EscapeDownsWindowsTest : public QObject {
     std::unique_ptr<StartedWindow> started;
 };
 
-void EscapeDownsWindowsTest::pressClosesAsTheMessageSays_data() {
+void EscapeKeyMessagesWindowsTest::pressClosesAsTheMessageSays_data() {
     QTest::addColumn<bool>("wasDown");
     QTest::addColumn<bool>("qtBelievesHeld");
     QTest::addColumn<bool>("closes");
@@ -72,7 +72,7 @@ void EscapeDownsWindowsTest::pressClosesAsTheMessageSays_data() {
     QTest::newRow("held key Qt saw go up") << true << false << false;
 }
 
-void EscapeDownsWindowsTest::pressClosesAsTheMessageSays() {
+void EscapeKeyMessagesWindowsTest::pressClosesAsTheMessageSays() {
     QFETCH(bool, wasDown);
     QFETCH(bool, qtBelievesHeld);
     QFETCH(bool, closes);
@@ -82,7 +82,7 @@ void EscapeDownsWindowsTest::pressClosesAsTheMessageSays() {
 }
 
 // A press made of no message (an input bridge's) is judged as everywhere else: by Qt's flag.
-void EscapeDownsWindowsTest::pressWithoutAMessageFollowsQt() {
+void EscapeKeyMessagesWindowsTest::pressWithoutAMessageFollowsQt() {
     sendEscapeDown(false);
     sendQtPress(true, false);
     QVERIFY(started->window->isVisible());
@@ -90,5 +90,5 @@ void EscapeDownsWindowsTest::pressWithoutAMessageFollowsQt() {
     QVERIFY(!started->window->isVisible());
 }
 
-QTEST_MAIN(EscapeDownsWindowsTest)
-#include "escape_downs_windows_test.moc"
+QTEST_MAIN(EscapeKeyMessagesWindowsTest)
+#include "escape_key_messages_windows_test.moc"

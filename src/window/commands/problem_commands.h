@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "problems/problem_generator.h"
+#include "window/batch/batch_steps.h"
+
+namespace zorvanta {
+
+// The commands that write problems, by a click or a batch step: a row of the checked
+// operation, a row of an operation drawn at random, one problem of an operation drawn at
+// random. The drawn operation stays checked in the window.
+class ProblemCommands : public BatchSteps {
+  public:
+    ProblemCommands(OperationChecks& checks, OutputSink& output, const PadTexts& pads,
+                    RandomGenerator random = RandomGenerator());
+
+    void chooseRange(const OperandBounds& bounds) { generator_.setOperandBounds(bounds); }
+
+    void selectedOperationRow() override;
+    void randomOperationRow() override;
+    void randomMixedProblem() override;
+
+    const ProblemGenerator& generator() const { return generator_; }
+
+  private:
+    ProblemGenerator generator_;
+};
+
+}  // namespace zorvanta

@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <memory>
+
+class QKeyEvent;
+
+namespace zorvanta {
+
+// What the platform's own key-down message said of Escape's state before a press.
+enum class PreviousKeyState {
+    Up,       // the key was up: a fresh press
+    Down,     // the key was already down: a repeat of a held key
+    Unknown,  // no message of the platform's behind the press, or one that does not say
+};
+
+// Reads the platform's key-down messages for Escape where they tell a held key from a fresh
+// press. Windows does (WM_KEYDOWN's previous key state), and needs asking: after one of Qt's
+// own modal windows was closed with Escape, Qt delivers the next fresh press as the
+// auto-repeat of a key it believes still held. Elsewhere every press's state is unknown.
+class EscapeKeyMessages {
+  public:
+    EscapeKeyMessages();
+    ~EscapeKeyMessages();
+    EscapeKeyMessages(const EscapeKeyMessages&) = delete;
+    EscapeKeyMessages& operator=(const EscapeKeyMessages&) = delete;
+
+    PreviousKeyState previousState(const QKeyEvent& press) const;
+
+  private:
+    class Watch;
+    std::unique_ptr<Watch> watch_;
+};
+
+}  // namespace zorvanta
