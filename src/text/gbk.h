@@ -18,8 +18,10 @@ constexpr bool isGbkLeadByte(unsigned char byte) {
 // byte followed by another byte, otherwise 1.
 std::size_t gbkCharLength(std::string_view gbk, std::size_t pos);
 
-// Every GBK character is one UTF-16 unit once decoded, so these convert between byte
-// positions and the character offsets of the decoded text.
+// Characters counted as gbkCharLength steps through them. For the program's own texts these
+// are the offsets of the decoded text: every character of the GBK code page lies in the Basic
+// Multilingual Plane and decodes to one UTF-16 unit. A lead byte with a byte after it that
+// together are no GBK character counts as one here, though a decoder may give two.
 // The number of characters in a text.
 std::size_t gbkCharCount(std::string_view gbk);
 // The byte position at which the given number of characters ends, or the text's length

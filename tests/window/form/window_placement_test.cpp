@@ -22,12 +22,12 @@ class WindowPlacementTest : public QObject {
     Q_OBJECT
 
   private Q_SLOTS:
-    void frameIsCentredInsideTheAvailableArea_data();
-    void frameIsCentredInsideTheAvailableArea();
+    void frameIsCentredOnTheScreenNotPastTheAvailableArea_data();
+    void frameIsCentredOnTheScreenNotPastTheAvailableArea();
     void windowOnASmallScreenKeepsItsTitleBarOnScreen();
 };
 
-void WindowPlacementTest::frameIsCentredInsideTheAvailableArea_data() {
+void WindowPlacementTest::frameIsCentredOnTheScreenNotPastTheAvailableArea_data() {
     QTest::addColumn<QRect>("screen");
     QTest::addColumn<QRect>("available");
     QTest::addColumn<QPoint>("frame");
@@ -47,7 +47,7 @@ void WindowPlacementTest::frameIsCentredInsideTheAvailableArea_data() {
     QTest::newRow("screen above another") << above << above << QPoint(217, -500);
 }
 
-void WindowPlacementTest::frameIsCentredInsideTheAvailableArea() {
+void WindowPlacementTest::frameIsCentredOnTheScreenNotPastTheAvailableArea() {
     QFETCH(QRect, screen);
     QFETCH(QRect, available);
     QFETCH(QPoint, frame);
