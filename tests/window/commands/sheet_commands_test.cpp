@@ -122,15 +122,11 @@ class SheetCommandsTest : public QObject {
     void saveWritesTheBoxBytes();
     void saveTakesRowsAppendedWhileTheDialogWasOpen();
     void twoRowsSaveWithCrLf();
-    void cancelledSaveWritesNothing();
-    void saveOffersTheLastConfirmedPath();
-    void failedSaveKeepsTheOldFile();
-    void saveIntoAMissingFolderFails();
     void copyNeedsTwoBytes_data();
     void copyNeedsTwoBytes();
     void copyAllKeepsLineEnds();
     void clearKeepsTheMixedRowCount();
-    void exitClosesAfterTheHandler();
+    void exitItemClosesTheWindow();
     void printWithAnEmptyBox_data();
     void printWithAnEmptyBox();
     void cancelledPrintSaysNothing();
@@ -339,54 +335,6 @@ void SheetCommandsTest::twoRowsSaveWithCrLf() {
     QCOMPARE(saved.count('\r'), 4);
 }
 
-void SheetCommandsTest::cancelledSaveWritesNothing() {
-    generateFirstRow();
-    const QString path = folder->filePath(QStringLiteral("sheet.txt"));
-    started->dialogs.saveAnswers = {path, std::nullopt};
-    run(QStringLiteral("保存"));
-    click(controls::singleRowButton);
-    run(QStringLiteral("保存"));
-    QCOMPARE(fileBytes(path), QByteArray::fromStdString(firstTwentyRow));
-    QVERIFY(started->dialogs.messages.isEmpty());
-}
-
-void SheetCommandsTest::saveOffersTheLastConfirmedPath() {
-    const QString path = folder->filePath(QStringLiteral("sheet.txt"));
-    started->dialogs.saveAnswers = {std::nullopt, path, std::nullopt};
-    for (int i = 0; i < 3; ++i) {
-        run(QStringLiteral("保存"));
-    }
-    QCOMPARE(started->dialogs.savePathsOffered, QStringList({QString(), QString(), path}));
-}
-
-void SheetCommandsTest::failedSaveKeepsTheOldFile() {
-    if (!FileSizeLimit::available()) {
-        QSKIP("this system cannot limit the size of the files a process writes");
-    }
-    generateFirstRow();
-    const QString path = folder->filePath(QStringLiteral("sheet.txt"));
-    writeFile(path, "old\r\n");
-    started->dialogs.saveAnswers.push_back(path);
-    {
-        const FileSizeLimit diskAlmostFull(10);
-        run(QStringLiteral("保存"));
-    }
-    QCOMPARE(fileBytes(path), QByteArray("old\r\n"));
-    QCOMPARE(started->dialogs.messages.size(), 1);
-    QVERIFY(started->dialogs.messages[0].startsWith(QStringLiteral("文件保存失败\n")));
-    QVERIFY(started->dialogs.messages[0].size() > QStringLiteral("文件保存失败\n").size());
-    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.txt")});
-}
-
-void SheetCommandsTest::saveIntoAMissingFolderFails() {
-    generateFirstRow();
-    started->dialogs.saveAnswers.push_back(folder->filePath(QStringLiteral("gone/sheet.txt")));
-    run(QStringLiteral("保存"));
-    QCOMPARE(started->dialogs.messages.size(), 1);
-    QVERIFY(started->dialogs.messages[0].startsWith(QStringLiteral("文件保存失败\n")));
-    QVERIFY(started->window->isVisible());
-}
-
 // "复制" refuses a selection of less than two bytes; Ctrl+C in the box copies any selection,
 // as a text box does, and with nothing selected leaves the clipboard alone.
 void SheetCommandsTest::copyNeedsTwoBytes_data() {
@@ -450,9 +398,8 @@ void SheetCommandsTest::clearKeepsTheMixedRowCount() {
     QVERIFY(box()->text().ends_with("\r\n\r\n"));
 }
 
-void SheetCommandsTest::exitClosesAfterTheHandler() {
+void SheetCommandsTest::exitItemClosesTheWindow() {
     run(QStringLiteral("退出"));
-    QVERIFY(started->window->isVisible());
     QTRY_VERIFY(!started->window->isVisible());
 }
 

@@ -1,0 +1,146 @@
+// SPDX-FileCopyrightText: 2026 The Zorvanta developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sheet commands over an output box that is never shown, with the dialogs answered by the
+// test: saving, with the path the next dialog offers, and exit.
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+#include "file_size_limit.h"
+#include "first_row.h"
+#include "scripted_dialogs.h"
+#include "window/commands/sheet_commands.h"
+#include "window/printing/sheet_printer.h"
+#include "window/sheet_view/output_box.h"
+
+using namespace zorvanta;
+using zorvanta::testing::FileSizeLimit;
+using zorvanta::testing::ScriptedDialogs;
+
+namespace {
+
+const std::string& firstTwentyRow = zorvanta::testing::firstTwentyAdditionRow;
+const QString saveFailed = QStringLiteral("文件保存失败\n");
+
+QByteArray fileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+// Counts the close requests the window receives.
+class CloseCounter : public QObject {
+  public:
+    int closes = 0;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        closes += event->type() == QEvent::Close ? 1 : 0;
+        return false;
+    }
+};
+
+}  // namespace
+
+class SheetCommandsAloneTest : public QObject {
+    Q_OBJECT
+
+  private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void cancelledSaveWritesNothing();
+    void saveOffersTheLastConfirmedPath();
+    void failedSaveKeepsTheOldFile();
+    void saveIntoAMissingFolderFails();
+    void exitClosesAfterTheCaller();
+
+  private:
+    QString pathInFolder(const char* name) const {
+        return folder->filePath(QString::fromUtf8(name));
+    }
+
+    std::unique_ptr<QTemporaryDir> folder;
+    ScriptedDialogs dialogs;
+    std::unique_ptr<QWidget> window;
+    OutputBox* box = nullptr;
+    SheetCommands* commands = nullptr;
+    CloseCounter closeCounter;
+};
+
+void SheetCommandsAloneTest::init() {
+    folder = std::make_unique<QTemporaryDir>();
+    QVERIFY(folder->isValid());
+    dialogs = ScriptedDialogs();
+    window = std::make_unique<QWidget>();
+    window->installEventFilter(&closeCounter);
+    closeCounter.closes = 0;
+    box = new OutputBox(window.get());
+    commands = new SheetCommands(*box, dialogs, *window, std::make_unique<SheetPrinter>());
+    box->appendOutput(firstTwentyRow);
+}
+
+void SheetCommandsAloneTest::cleanup() {
+    window.reset();
+    folder.reset();
+}
+
+void SheetCommandsAloneTest::cancelledSaveWritesNothing() {
+    const QString path = pathInFolder("sheet.txt");
+    dialogs.saveAnswers = {path, std::nullopt};
+    commands->save();
+    box->appendOutput(firstTwentyRow);
+    commands->save();
+    QCOMPARE(fileBytes(path), QByteArray::fromStdString(firstTwentyRow));
+    QVERIFY(dialogs.messages.isEmpty());
+}
+
+void SheetCommandsAloneTest::saveOffersTheLastConfirmedPath() {
+    const QString path = pathInFolder("sheet.txt");
+    dialogs.saveAnswers = {std::nullopt, path, std::nullopt};
+    for (int i = 0; i < 3; ++i) {
+        commands->save();
+    }
+    QCOMPARE(dialogs.savePathsOffered, QStringList({QString(), QString(), path}));
+}
+
+void SheetCommandsAloneTest::failedSaveKeepsTheOldFile() {
+    if (!FileSizeLimit::available()) {
+        QSKIP("this system cannot limit the size of the files a process writes");
+    }
+    const QString path = pathInFolder("sheet.txt");
+    QFile old(path);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old\r\n") == 5);
+    old.close();
+    dialogs.saveAnswers.push_back(path);
+    {
+        const FileSizeLimit diskAlmostFull(10);
+        commands->save();
+    }
+    QCOMPARE(fileBytes(path), QByteArray("old\r\n"));
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages[0].startsWith(saveFailed));
+    QVERIFY(dialogs.messages[0].size() > saveFailed.size());
+    QCOMPARE(QDir(folder->path()).entryList(QDir::Files), QStringList{QStringLiteral("sheet.txt")});
+}
+
+void SheetCommandsAloneTest::saveIntoAMissingFolderFails() {
+    dialogs.saveAnswers.push_back(pathInFolder("gone/sheet.txt"));
+    commands->save();
+    QCOMPARE(dialogs.messages.size(), 1);
+    QVERIFY(dialogs.messages[0].startsWith(saveFailed));
+    QVERIFY(!QFileInfo::exists(pathInFolder("gone")));
+    QCOMPARE(closeCounter.closes, 0);
+}
+
+// The menu's handler runs inside the menu's own event handling; the window closes after.
+void SheetCommandsAloneTest::exitClosesAfterTheCaller() {
+    commands->exit();
+    QCOMPARE(closeCounter.closes, 0);
+    QTRY_COMPARE(closeCounter.closes, 1);
+}
+
+QTEST_MAIN(SheetCommandsAloneTest)
+#include "sheet_commands_alone_test.moc"
