@@ -121,7 +121,6 @@ class SheetCommandsTest : public QObject {
     void saveWritesTheBoxBytes_data();
     void saveWritesTheBoxBytes();
     void saveTakesRowsAppendedWhileTheDialogWasOpen();
-    void twoRowsSaveWithCrLf();
     void cancelledSaveWritesNothing();
     void saveOffersTheLastConfirmedPath();
     void failedSaveKeepsTheOldFile();
@@ -282,6 +281,8 @@ void SheetCommandsTest::menuKeyOpensTheMenuAndSaves() {
     QTRY_COMPARE(fileBytes(path), QByteArray::fromStdString(firstTwentyRow));
 }
 
+// The file holds exactly the box's bytes, GBK and every CR LF as they are, in place of what a
+// longer file of that name held before.
 void SheetCommandsTest::saveWritesTheBoxBytes_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("rows");
@@ -293,6 +294,11 @@ void SheetCommandsTest::saveWritesTheBoxBytes_data() {
     QTest::newRow("one row") << QString::fromUtf8(controls::addButton) << 1
                              << QByteArray::fromStdString(firstTwentyRow);
     QTest::newRow("division row") << QString::fromUtf8(controls::divideButton) << 1 << divisionRow;
+    const QByteArray secondRow(
+        "6 + 6   = (    )  2 + 8   = (    )  2 + 12  = (    )  "
+        "16 + 3  = (    )  8 + 17  = (    )  \r\n\r\n");
+    QTest::newRow("two rows") << QString::fromUtf8(controls::addButton) << 2
+                              << QByteArray::fromStdString(firstTwentyRow) + secondRow;
 }
 
 void SheetCommandsTest::saveWritesTheBoxBytes() {
@@ -322,21 +328,6 @@ void SheetCommandsTest::saveTakesRowsAppendedWhileTheDialogWasOpen() {
     run(QStringLiteral("保存"));
     QCOMPARE(box()->text().size(), 2 * firstTwentyRow.size());
     QCOMPARE(fileBytes(path), QByteArray::fromStdString(box()->text()));
-}
-
-// Two rows save as 188 bytes, every line end a CR LF.
-void SheetCommandsTest::twoRowsSaveWithCrLf() {
-    generateFirstRow();
-    click(controls::singleRowButton);
-    const QString path = folder->filePath(QStringLiteral("two.txt"));
-    started->dialogs.saveAnswers.push_back(path);
-    run(QStringLiteral("保存"));
-    const QByteArray saved = fileBytes(path);
-    QCOMPARE(saved.size(), 188);
-    QCOMPARE(saved.left(94), QByteArray::fromStdString(firstTwentyRow));
-    QCOMPARE(saved.count("\r\n"), 4);
-    QCOMPARE(saved.count('\n'), 4);
-    QCOMPARE(saved.count('\r'), 4);
 }
 
 void SheetCommandsTest::cancelledSaveWritesNothing() {
