@@ -36,8 +36,8 @@ TEST_P(ChoosePad, KeepsTheAnswerBlankInItsColumn) {
     EXPECT_EQ(text.find('='), problemTextLength - answerBlank.size()) << text;
 }
 
-// Every count of digits that the two ranges draw: operands of one and two digits in each
-// operation, and the three-digit dividends that only division builds.
+// Every pad in use: operands of one and two digits in either place, and the three-digit
+// dividends that only division builds, with a divisor of one digit or two.
 INSTANTIATE_TEST_SUITE_P(
     Table, ChoosePad,
     ::testing::Values(PadCase{"OneDigitEach", 9, Operation::Add, 9},

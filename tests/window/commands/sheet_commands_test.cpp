@@ -384,7 +384,8 @@ void SheetCommandsTest::copyNeedsTwoBytes_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("selected");
-    // The box holds "64÷ 8  = (    )  " from the first hundred-range division.
+    // The box holds the first hundred-range division row, which begins "64÷ 8  = (    )  ";
+    // positions count bytes, the division sign taking two.
     QTest::newRow("nothing") << 0 << 0 << QString();
     QTest::newRow("one digit") << 0 << 1 << QStringLiteral("6");
     QTest::newRow("one space") << 4 << 5 << QStringLiteral(" ");

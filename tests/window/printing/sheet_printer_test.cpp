@@ -136,7 +136,8 @@ QString sheetOf(const QStringList& lines) {
     return lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }
 
-// A sheet of the given number of rows, each followed by an empty line, as the program writes.
+// A sheet of the given number of rows, each followed by an empty line as the program ends its
+// rows; a row here holds one problem, not five.
 QString rows(int count) {
     QString text;
     for (int row = 1; row <= count; ++row) {
