@@ -6,7 +6,6 @@
 #include <array>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,8 +16,8 @@
 
 namespace zorvanta::testing {
 
-// Stands in for the window: four check states that record every write, and an output box
-// that records every append.
+// Stands in for the window: four check states, each written alone, and an output box that
+// records every append.
 class FakeWindow : public OperationChecks, public OutputSink {
   public:
     bool isChecked(Operation operation) const override {
@@ -26,7 +25,6 @@ class FakeWindow : public OperationChecks, public OutputSink {
     }
     void setChecked(Operation operation, bool checked) override {
         checks[static_cast<int>(operation)] = checked;
-        checkWrites.emplace_back(operation, checked);
     }
     void appendOutput(std::string_view piece) override {
         appends.emplace_back(piece);
@@ -39,7 +37,6 @@ class FakeWindow : public OperationChecks, public OutputSink {
     }
 
     std::array<bool, 4> checks{true, false, false, false};
-    std::vector<std::pair<Operation, bool>> checkWrites;
     std::vector<std::string> appends;
     std::string text;
 };

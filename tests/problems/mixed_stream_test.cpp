@@ -6,11 +6,11 @@
 #include <algorithm>
 #include <array>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "generator_fixture.h"
 #include "problems/operand_bounds.h"
+#include "problems/operation.h"
 
 namespace zorvanta {
 namespace {
@@ -36,37 +36,38 @@ TEST_F(Generator, FirstFiveMixedProblemsOfARun) {
     EXPECT_EQ(generator.mixedRowFill(), 0);
 }
 
-// The drawn operation is checked first, then the other three are unchecked in a fixed order.
-TEST_F(Generator, PickerWritesTheCheckStatesInItsOrder) {
-    using Writes = std::vector<std::pair<Operation, bool>>;
-    const std::array<Writes, 4> expected{{
-        {{Operation::Add, true},
-         {Operation::Subtract, false},
-         {Operation::Multiply, false},
-         {Operation::Divide, false}},
-        {{Operation::Subtract, true},
-         {Operation::Add, false},
-         {Operation::Multiply, false},
-         {Operation::Divide, false}},
-        {{Operation::Multiply, true},
-         {Operation::Subtract, false},
-         {Operation::Add, false},
-         {Operation::Divide, false}},
-        {{Operation::Divide, true},
-         {Operation::Subtract, false},
-         {Operation::Multiply, false},
-         {Operation::Add, false}},
-    }};
-    std::array<bool, 4> seen{};
-    for (int pick = 0; pick < 40; ++pick) {
-        RandomGenerator next = generator.random();
-        const int drawn = next.randomInRange(1, 4);
-        window.checkWrites.clear();
-        generator.pickRandomOperation();
-        EXPECT_EQ(window.checkWrites, expected[drawn - 1]) << "drawn " << drawn;
-        seen[drawn - 1] = true;
+// Whatever the buttons showed before, a pick leaves one operation checked, and the problem
+// that follows is of that operation. What was checked before changes nothing that comes out:
+// a run gives the same problems whether "+" was checked, "÷", all four or none.
+TEST(RandomPick, ChecksOneOperationWhateverWasCheckedBefore) {
+    const std::array<std::array<bool, 4>, 4> checkedBefore{{{true, false, false, false},
+                                                            {false, false, false, true},
+                                                            {true, true, true, true},
+                                                            {false, false, false, false}}};
+    std::string firstRun;
+    for (const std::array<bool, 4>& before : checkedBefore) {
+        testing::GeneratorFixture run;
+        run.generator.setOperandBounds(twentyRange);
+        std::array<bool, 4> picked{};
+        for (int pick = 0; pick < 40; ++pick) {
+            run.window.checks = before;
+            run.generator.pickRandomOperation();
+            ASSERT_EQ(std::count(run.window.checks.begin(), run.window.checks.end(), true), 1)
+                << "pick " << pick;
+            const Operation operation = checkedOperation(run.window);
+            picked[static_cast<std::size_t>(operation)] = true;
+            const std::size_t problem = run.window.appends.size();
+            run.generator.generateMixedProblem();
+            EXPECT_NE(run.window.appends[problem].find(operatorText(operation)), std::string::npos)
+                << run.window.appends[problem];
+        }
+        EXPECT_EQ(picked, (std::array<bool, 4>{true, true, true, true}));
+        if (firstRun.empty()) {
+            firstRun = run.window.text;
+        } else {
+            EXPECT_EQ(run.window.text, firstRun);
+        }
     }
-    EXPECT_EQ(seen, (std::array<bool, 4>{true, true, true, true}));
 }
 
 // Two mixed problems, a row, three more: the row continues the mixed line, and the line of

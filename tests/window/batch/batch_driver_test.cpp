@@ -164,8 +164,11 @@ void BatchDriverTest::refusedCounts() {
     }
     issue(start);
     QCOMPARE(started->dialogs.messages, QStringList{enterCount});
+    // Batch steps come only from the timer's ticks: a stopped timer writes nothing, now or
+    // later. What the command may have left for the event loop runs before the box is read.
     QCOMPARE(period(), 0);
-    QTest::qWait(30);
+    QVERIFY(!batch().timer().isRunning());
+    QCoreApplication::processEvents();
     QVERIFY(box()->text().empty());
 }
 

@@ -121,7 +121,6 @@ class SheetCommandsTest : public QObject {
     void saveWritesTheBoxBytes_data();
     void saveWritesTheBoxBytes();
     void saveTakesRowsAppendedWhileTheDialogWasOpen();
-    void twoRowsSaveWithCrLf();
     void copyNeedsTwoBytes_data();
     void copyNeedsTwoBytes();
     void copyAllKeepsLineEnds();
@@ -278,6 +277,8 @@ void SheetCommandsTest::menuKeyOpensTheMenuAndSaves() {
     QTRY_COMPARE(fileBytes(path), QByteArray::fromStdString(firstTwentyRow));
 }
 
+// The file holds exactly the box's bytes, GBK and every CR LF as they are, in place of what a
+// longer file of that name held before.
 void SheetCommandsTest::saveWritesTheBoxBytes_data() {
     QTest::addColumn<QString>("operation");
     QTest::addColumn<int>("rows");
@@ -289,6 +290,11 @@ void SheetCommandsTest::saveWritesTheBoxBytes_data() {
     QTest::newRow("one row") << QString::fromUtf8(controls::addButton) << 1
                              << QByteArray::fromStdString(firstTwentyRow);
     QTest::newRow("division row") << QString::fromUtf8(controls::divideButton) << 1 << divisionRow;
+    const QByteArray secondRow(
+        "6 + 6   = (    )  2 + 8   = (    )  2 + 12  = (    )  "
+        "16 + 3  = (    )  8 + 17  = (    )  \r\n\r\n");
+    QTest::newRow("two rows") << QString::fromUtf8(controls::addButton) << 2
+                              << QByteArray::fromStdString(firstTwentyRow) + secondRow;
 }
 
 void SheetCommandsTest::saveWritesTheBoxBytes() {
@@ -320,28 +326,14 @@ void SheetCommandsTest::saveTakesRowsAppendedWhileTheDialogWasOpen() {
     QCOMPARE(fileBytes(path), QByteArray::fromStdString(box()->text()));
 }
 
-// Two rows save as 188 bytes, every line end a CR LF.
-void SheetCommandsTest::twoRowsSaveWithCrLf() {
-    generateFirstRow();
-    click(controls::singleRowButton);
-    const QString path = folder->filePath(QStringLiteral("two.txt"));
-    started->dialogs.saveAnswers.push_back(path);
-    run(QStringLiteral("保存"));
-    const QByteArray saved = fileBytes(path);
-    QCOMPARE(saved.size(), 188);
-    QCOMPARE(saved.left(94), QByteArray::fromStdString(firstTwentyRow));
-    QCOMPARE(saved.count("\r\n"), 4);
-    QCOMPARE(saved.count('\n'), 4);
-    QCOMPARE(saved.count('\r'), 4);
-}
-
 // "复制" refuses a selection of less than two bytes; Ctrl+C in the box copies any selection,
 // as a text box does, and with nothing selected leaves the clipboard alone.
 void SheetCommandsTest::copyNeedsTwoBytes_data() {
     QTest::addColumn<int>("start");
     QTest::addColumn<int>("end");
     QTest::addColumn<QString>("selected");
-    // The box holds "64÷ 8  = (    )  " from the first hundred-range division.
+    // The box holds the first hundred-range division row, which begins "64÷ 8  = (    )  ";
+    // positions count bytes, the division sign taking two.
     QTest::newRow("nothing") << 0 << 0 << QString();
     QTest::newRow("one digit") << 0 << 1 << QStringLiteral("6");
     QTest::newRow("one space") << 4 << 5 << QStringLiteral(" ");

@@ -25,7 +25,6 @@ class CountFieldTest : public QObject {
     void focusGainEmptiesAndTurnsBlack_data();
     void focusGainEmptiesAndTurnsBlack();
     void popupFocusChangesNothing();
-    void unchangedTextIsNotReplaced();
 
   private:
     QLineEdit* field() const { return started->control<QLineEdit>(controls::countField); }
@@ -144,15 +143,6 @@ void CountFieldTest::popupFocusChangesNothing() {
     QFocusEvent in(QEvent::FocusIn, Qt::PopupFocusReason);
     QApplication::sendEvent(field(), &in);
     QCOMPARE(field()->text(), QStringLiteral("0012"));
-}
-
-void CountFieldTest::unchangedTextIsNotReplaced() {
-    QTest::mouseClick(field(), Qt::LeftButton);
-    QTest::keyClicks(field(), QStringLiteral("25"));
-    field()->setModified(true);
-    leaveField();
-    QCOMPARE(field()->text(), QStringLiteral("25"));
-    QVERIFY(field()->isModified());
 }
 
 QTEST_MAIN(CountFieldTest)

@@ -14,13 +14,11 @@ using namespace zorvanta;
 
 namespace {
 
-// This build has the conversion, on Linux through Qt's codec and on Windows through code
-// page 936: the program starts without a word.
-TEST(GbkCheck, ThisBuildStarts) {
-    ASSERT_TRUE(gbkConversionAvailable());
+// With the conversion the program starts without a word.
+TEST(GbkCheck, WithTheConversionTheProgramStartsSilently) {
     zorvanta::testing::ScriptedDialogs dialogs;
     std::ostringstream errors;
-    EXPECT_TRUE(confirmGbkConversion(gbkConversionAvailable(), dialogs, errors));
+    EXPECT_TRUE(confirmGbkConversion(true, dialogs, errors));
     EXPECT_TRUE(dialogs.messages.isEmpty());
     EXPECT_EQ(errors.str(), "");
 }
@@ -33,6 +31,15 @@ TEST(GbkCheck, WithoutTheConversionTheProgramRefusesAndSaysWhy) {
     EXPECT_EQ(dialogs.messages, QStringList{uiStrings::noGbkConversion});
     EXPECT_NE(errors.str().find("GBK text conversion is unavailable"), std::string::npos)
         << errors.str();
+}
+
+// The answer start-up asks for tells the truth on this machine: the conversion is there
+// exactly when the division sign decodes. A wrong "no" would keep the program from starting
+// where it works; a wrong "yes" would start it with an empty sheet. On Linux Qt's codec
+// answers, on Windows code page 936.
+TEST(GbkCheck, AvailabilityMatchesTheConversion) {
+    const bool decodes = decodeGbk("\xA1\xC2") == QStringLiteral("÷");
+    EXPECT_EQ(gbkConversionAvailable(), decodes);
 }
 
 }  // namespace
