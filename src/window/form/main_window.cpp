@@ -44,6 +44,11 @@ constexpr int largestControlSize = 32627;
 
 constexpr QRect operationStripArea(12, 24, 176, 24);
 
+// The range buttons' ids, which index rangeBounds.
+constexpr int twentyRangeId = 0;
+constexpr int hundredRangeId = 1;
+constexpr std::array<const OperandBounds*, 2> rangeBounds{&twentyRange, &hundredRange};
+
 // The menu's top-left corner stands this far right of and below the pointer.
 constexpr QPoint menuOffset(3, 3);
 
@@ -114,14 +119,13 @@ void MainWindow::createOperationChoice() {
 void MainWindow::createRangeChoice() {
     rangeGroup_ =
         place(new QGroupBox(uiStrings::rangeGroup, this), controls::rangeGroup, {1, 52, 336, 38});
-    // The ids index rangeBounds.
     rangeButtons_ = new QButtonGroup(this);
     rangeButtons_->addButton(place(new WideRadioButton(uiStrings::twentyRange, rangeGroup_),
                                    controls::twentyRangeButton, {21, 13, 122, 22}),
-                             0);
+                             twentyRangeId);
     rangeButtons_->addButton(place(new WideRadioButton(uiStrings::hundredRange, rangeGroup_),
                                    controls::hundredRangeButton, {191, 12, 114, 22}),
-                             1);
+                             hundredRangeId);
 }
 
 void MainWindow::createCommandButtons() {
@@ -195,7 +199,6 @@ void MainWindow::createContextMenu() {
 }
 
 void MainWindow::connectCommands() {
-    static constexpr std::array<const OperandBounds*, 2> rangeBounds{&twentyRange, &hundredRange};
     connect(rangeButtons_, &QButtonGroup::idClicked, this,
             [this](int id) { chooseRange(*rangeBounds[static_cast<std::size_t>(id)]); });
     ProblemCommands* problems = problemCommands_.get();
@@ -227,8 +230,8 @@ void MainWindow::setFocusOrder() {
                                          operationStrip_->button(Operation::Multiply),
                                          operationStrip_->button(Operation::Divide),
                                          singleRowButton_,
-                                         rangeButtons_->button(0),
-                                         rangeButtons_->button(1),
+                                         rangeButtons_->button(twentyRangeId),
+                                         rangeButtons_->button(hundredRangeId),
                                          randomRowButton_,
                                          countField_,
                                          batchSingleRowsButton_,
