@@ -3,12 +3,14 @@
 
 # Helpers for tests that drive the real program in a private X server. Source this file; it
 # makes a private folder for the session, and on exit stops everything it started and removes
-# the folder. The program runs on the X server's Qt platform, with its runtime and settings
+# the folder (a step of on_exit.sh's list: a test adds its own steps with on_exit, never with
+# trap). The program runs on the X server's Qt platform, with its runtime and settings
 # folders in the private folder and no D-Bus session bus, whatever the caller's environment
 # says. Tests wait for conditions (a window, a file, an exit), each for at most $deadline
 # seconds, never for a guessed time.
 
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/on_exit.sh"
 
 xsession_dir=$(mktemp -d)
 xsession_pids=()
@@ -28,8 +30,7 @@ xsession_cleanup() {
   for pid in "${xsession_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$xsession_dir"
 }
-trap xsession_cleanup EXIT
-
+on_exit xsession_cleanup
 
 window_manager_ready() { wmctrl -m >/dev/null 2>&1; }
 

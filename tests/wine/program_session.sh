@@ -10,7 +10,7 @@ windows_tests=$(dirname "${BASH_SOURCE[0]}")
 source "$1"
 source "$windows_tests/../lib/xsession.sh"
 use_private_prefix "$xsession_dir/prefix"
-trap 'stop_wineserver; xsession_cleanup' EXIT
+on_exit stop_wineserver
 source "$windows_tests/../e2e/form_points.sh"
 source "$windows_tests/../e2e/sheet_actions.sh"
 source "$windows_tests/system_save_dialog.sh"
