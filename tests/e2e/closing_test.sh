@@ -30,19 +30,6 @@ expect_clean_end() {
   echo "  ended with exit code 0, nothing left running"
 }
 
-desktop_count_is() { [ "$(wmctrl -d | wc -l)" -eq "$1" ]; }
-
-# wm_round_trip: returns once the window manager has handled every request sent to it before,
-# by asking it for one more desktop and back and waiting for each.
-wm_round_trip() {
-  local desktops
-  desktops=$(wmctrl -d | wc -l)
-  wmctrl -n $((desktops + 1))
-  wait_until desktop_count_is $((desktops + 1)) || fail "the window manager does not answer"
-  wmctrl -n "$desktops"
-  wait_until desktop_count_is "$desktops" || fail "the window manager does not answer"
-}
-
 is_maximised() { xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED_VERT; }
 maximised_or_gone() { is_maximised || is_gone "$window"; }
 

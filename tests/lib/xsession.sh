@@ -32,7 +32,22 @@ xsession_cleanup() {
 }
 on_exit xsession_cleanup
 
-window_manager_ready() { wmctrl -m >/dev/null 2>&1; }
+# The window manager has named itself on the screen and set its desktops.
+window_manager_ready() { wmctrl -m >/dev/null 2>&1 && wmctrl -d >/dev/null 2>&1; }
+desktop_count_is() { [ "$(wmctrl -d | wc -l)" -eq "$1" ]; }
+# desktops_asked COUNT: asks the window manager for COUNT desktops; whether it has them.
+desktops_asked() { wmctrl -n "$1" && desktop_count_is "$1"; }
+
+# wm_round_trip: returns once the window manager has handled every request sent to it before,
+# by asking it for one more desktop and back until it has done each. The request is sent
+# again until it is answered: one that comes while openbox starts waits, unhandled, for the
+# next event.
+wm_round_trip() {
+  local desktops
+  desktops=$(wmctrl -d | wc -l)
+  wait_until desktops_asked $((desktops + 1)) || fail "the window manager does not answer"
+  wait_until desktops_asked "$desktops" || fail "the window manager does not answer"
+}
 
 # start_xserver [wm]: a 1280 x 1024 screen; with "wm", a window manager too. The server keeps
 # running between programs: by default it resets when its last client leaves, and refuses the
@@ -46,6 +61,10 @@ start_xserver() {
     openbox --sm-disable >/dev/null 2>&1 &
     xsession_pids+=($!)
     wait_until window_manager_ready || fail "the window manager did not start"
+    # Openbox names itself on the screen before it handles events, and an event that comes in
+    # while it starts waits, unhandled, for the next one: a window mapped then would never
+    # show. Once it has answered a request, it handles each event as it comes.
+    wm_round_trip
   fi
 }
 
