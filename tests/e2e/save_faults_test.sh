@@ -3,9 +3,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Saves from the real program where the file cannot be written: into a read-only folder,
-# onto a full file system, and to a path whose folder has been removed. Each time the
-# failure is reported in the program's message box, the program keeps running, and an
-# existing file keeps its old content.
+# onto a full file system, and to a path whose folder has been removed. In the first two the
+# failure is reported in the program's message box, the program keeps running, and the
+# existing file keeps its old content; in the third the save dialog refuses the path, and
+# nothing is written.
 #   save_faults_test.sh PROGRAM
 set -euo pipefail
 program=$1

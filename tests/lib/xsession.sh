@@ -23,8 +23,9 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$xsession_dir/no-bus"
 unset WAYLAND_DISPLAY
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 
-# Each program runs in a session of its own, whose id is its PID: stopping the session stops
-# whatever the program started too.
+# Each program runs in a session of its own, whose id, like its process group's, is its PID:
+# signalling the group stops whatever the program started too, save a process that made a
+# group of its own.
 xsession_cleanup() {
   for pid in "${xsession_programs[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
   for pid in "${xsession_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
