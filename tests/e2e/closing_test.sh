@@ -30,21 +30,21 @@ expect_clean_end() {
   echo "  ended with exit code 0, nothing left running"
 }
 
-desktop_count_is() { [ "$(wmctrl -d | wc -l)" -eq "$1" ]; }
-
-# wm_round_trip: returns once the window manager has handled every request sent to it before,
-# by asking it for one more desktop and back and waiting for each.
-wm_round_trip() {
-  local desktops
-  desktops=$(wmctrl -d | wc -l)
-  wmctrl -n $((desktops + 1))
-  wait_until desktop_count_is $((desktops + 1)) || fail "the window manager does not answer"
-  wmctrl -n "$desktops"
-  wait_until desktop_count_is "$desktops" || fail "the window manager does not answer"
-}
-
 is_maximised() { xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED_VERT; }
 maximised_or_gone() { is_maximised || is_gone "$window"; }
+focused_or_gone() { has_focus "$window" || is_gone "$window"; }
+
+# watch_keys: from now on, xinput writes down every key event of the X server, each repeat
+# flagged, once for the master keyboard and once for the slave.
+watch_keys() {
+  : >"$xsession_dir/key-events"
+  xinput test-xi2 --root >"$xsession_dir/key-events" 2>&1 &
+  xsession_pids+=($!)
+}
+# repeats: how many times the X server has repeated a held key since watch_keys.
+repeats() { echo $(($(grep -c 'flags: repeat' "$xsession_dir/key-events") / 2)); }
+repeated_ten_times() { [ "$(repeats)" -ge 10 ]; }
+repeated_ten_times_or_closed() { repeated_ten_times || is_gone "$window"; }
 
 start_xserver wm
 
@@ -77,14 +77,21 @@ box=$(wait_for_window '^信息：$') || fail "no message box"
 wmctrl -i -c "$window"
 # The close request has reached the program before the Escape below.
 wm_round_trip
-# Held down, Escape answers the box; the X server repeats it after 660 ms, and the repeats
-# must not go on to close the main window. Holding it is the action, not a wait.
+# Held down, Escape answers the box; the X server starts repeating it after 660 ms, and the
+# repeats must not go on to close the main window. Escape stays down until the main window has
+# the keyboard focus back and the X server has repeated the key ten times since: xinput starts
+# watching only then, so every repeat it counts went to the main window.
 wait_for_focus "$box"
 xdotool keydown Escape
-sleep 1.5
-xdotool keyup Escape
 wait_until is_gone "$box" || fail "the box is still open"
 is_visible "$window" || fail "the main window closed behind the box"
+wait_until focused_or_gone || fail "the main window did not get the keyboard focus back"
+watch_keys
+wait_until repeated_ten_times_or_closed || true
+xdotool keyup Escape
+is_visible "$window" || fail "a held Escape closed the main window"
+repeated_ten_times || fail "the X server repeated the held Escape $(repeats) times, not ten"
+echo "  Escape held through $(repeats) repeats"
 # A double click on the background maximises the main window once the program has handled
 # the close request and every repeat before it; a window they closed never maximises.
 xdotool mousemove $((origin_x + 550)) $((origin_y + 50)) click --repeat 2 --delay 50 1

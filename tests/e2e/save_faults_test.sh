@@ -3,21 +3,29 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # Saves from the real program where the file cannot be written: into a read-only folder,
-# onto a full file system, and to a path whose folder has been removed. Each time the
-# failure is reported in the program's message box, the program keeps running, and an
-# existing file keeps its old content.
+# onto a full file system, and to a path whose folder has been removed. In the first two the
+# failure is reported in the program's message box, the program keeps running, and the
+# existing file keeps its old content; in the third the save dialog refuses the path, and
+# nothing is written.
 #   save_faults_test.sh PROGRAM
 set -euo pipefail
 program=$1
-source "$(dirname "$0")/../lib/xsession.sh"
-source "$(dirname "$0")/form_points.sh"
-source "$(dirname "$0")/sheet_actions.sh"
+source "$(dirname "$0")/../lib/on_exit.sh"
 
-# A place the program can reach when it runs as another user.
+# A place the program can reach when it runs as another user. Its step is added before the X
+# session's, so that on exit the programs have been stopped before it is unmounted and removed.
 work=$(mktemp -d /tmp/zorvanta-faults.XXXXXX)
 chmod 755 "$work"
 mounted=""
-trap 'for m in $mounted; do umount "$m" 2>/dev/null || true; done; rm -rf "$work"; xsession_cleanup' EXIT
+remove_work() {
+  [ -z "$mounted" ] || umount "$mounted" 2>/dev/null || true
+  rm -rf "$work"
+}
+on_exit remove_work
+
+source "$(dirname "$0")/../lib/xsession.sh"
+source "$(dirname "$0")/form_points.sh"
+source "$(dirname "$0")/sheet_actions.sh"
 
 # save_and_expect_failure PATH: saves over the existing file at PATH and expects the
 # failure message, then answers it.

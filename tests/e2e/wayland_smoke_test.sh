@@ -12,6 +12,7 @@ program=$1
 desktop_file=$2
 
 source "$(dirname "$0")/../lib/wait.sh"
+source "$(dirname "$0")/../lib/on_exit.sh"
 
 # The compositor's runtime folder, private to this test (mktemp makes it 0700).
 work=$(mktemp -d /tmp/zorvanta-wayland.XXXXXX)
@@ -24,7 +25,7 @@ cleanup() {
   done
   rm -rf "$work"
 }
-trap cleanup EXIT
+on_exit cleanup
 
 export XDG_RUNTIME_DIR=$work
 unset DISPLAY WAYLAND_DISPLAY

@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # A private CUPS scheduler for end-to-end tests, with a cups-pdf queue as its default printer.
-# Source this file after xsession.sh, then call start_private_cups. Everything lives in a
+# Source this file, then call start_private_cups. Everything lives in a
 # temporary folder: configuration, spool, cache, state, logs, the socket the scheduler listens
 # on and the PDF files cups-pdf writes. The machine's own CUPS is neither used nor touched.
 #
@@ -12,20 +12,22 @@
 # while /etc/cups stays as it is for every other process. This needs root, as does running the
 # cups-pdf backend at all (it is executable by root only).
 
+source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/on_exit.sh"
+
 cups_queue=ZorvantaPDF
 cups_root=""
 cups_pid=""
 
-# Stops the scheduler (it ends the jobs' filters and backends with it), then the X session.
+# Stops the scheduler (it ends the jobs' filters and backends with it) and removes its folder.
 private_cups_cleanup() {
   if [ -n "$cups_pid" ]; then
     kill "$cups_pid" 2>/dev/null || true
     wait "$cups_pid" 2>/dev/null || true
   fi
   [ -z "$cups_root" ] || rm -rf "$cups_root"
-  xsession_cleanup
 }
-trap private_cups_cleanup EXIT
+on_exit private_cups_cleanup
 
 # skip_test MESSAGE: ends the test as skipped (CTest's SKIP_RETURN_CODE).
 skip_test() {

@@ -3,12 +3,14 @@
 
 # Helpers for tests that drive the real program in a private X server. Source this file; it
 # makes a private folder for the session, and on exit stops everything it started and removes
-# the folder. The program runs on the X server's Qt platform, with its runtime and settings
+# the folder (a step of on_exit.sh's list: a test adds its own steps with on_exit, never with
+# trap). The program runs on the X server's Qt platform, with its runtime and settings
 # folders in the private folder and no D-Bus session bus, whatever the caller's environment
 # says. Tests wait for conditions (a window, a file, an exit), each for at most $deadline
 # seconds, never for a guessed time.
 
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/on_exit.sh"
 
 xsession_dir=$(mktemp -d)
 xsession_pids=()
@@ -21,17 +23,32 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$xsession_dir/no-bus"
 unset WAYLAND_DISPLAY
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 
-# Each program runs in a session of its own, whose id is its PID: stopping the session stops
-# whatever the program started too.
+# Each program runs in a session of its own, whose id, like its process group's, is its PID:
+# signalling the group stops whatever the program started too, save a process that made a
+# group of its own.
 xsession_cleanup() {
   for pid in "${xsession_programs[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
   for pid in "${xsession_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
   rm -rf "$xsession_dir"
 }
-trap xsession_cleanup EXIT
+on_exit xsession_cleanup
 
+# The window manager has named itself on the screen and set its desktops.
+window_manager_ready() { wmctrl -m >/dev/null 2>&1 && wmctrl -d >/dev/null 2>&1; }
+desktop_count_is() { [ "$(wmctrl -d | wc -l)" -eq "$1" ]; }
+# desktops_asked COUNT: asks the window manager for COUNT desktops; whether it has them.
+desktops_asked() { wmctrl -n "$1" && desktop_count_is "$1"; }
 
-window_manager_ready() { wmctrl -m >/dev/null 2>&1; }
+# wm_round_trip: returns once the window manager has handled every request sent to it before,
+# by asking it for one more desktop and back until it has done each. The request is sent
+# again until it is answered: one that comes while openbox starts waits, unhandled, for the
+# next event.
+wm_round_trip() {
+  local desktops
+  desktops=$(wmctrl -d | wc -l)
+  wait_until desktops_asked $((desktops + 1)) || fail "the window manager does not answer"
+  wait_until desktops_asked "$desktops" || fail "the window manager does not answer"
+}
 
 # start_xserver [wm]: a 1280 x 1024 screen; with "wm", a window manager too. The server keeps
 # running between programs: by default it resets when its last client leaves, and refuses the
@@ -45,6 +62,10 @@ start_xserver() {
     openbox --sm-disable >/dev/null 2>&1 &
     xsession_pids+=($!)
     wait_until window_manager_ready || fail "the window manager did not start"
+    # Openbox names itself on the screen before it handles events, and an event that comes in
+    # while it starts waits, unhandled, for the next one: a window mapped then would never
+    # show. Once it has answered a request, it handles each event as it comes.
+    wm_round_trip
   fi
 }
 

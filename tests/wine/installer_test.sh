@@ -25,7 +25,7 @@ export LC_ALL=C.UTF-8
 # The installed program must not borrow DLLs from the build machine's folders.
 unset WINEPATH
 export WINEPREFIX="$xsession_dir/prefix"
-trap 'stop_wineserver; xsession_cleanup' EXIT
+on_exit stop_wineserver
 
 cpack --config "$build/CPackConfig.cmake" -B "$xsession_dir/package" >/dev/null
 # The older build also carried a file that the newer one no longer has.

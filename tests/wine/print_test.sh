@@ -19,7 +19,7 @@ source "$session"
 source "$here/../lib/xsession.sh"
 source "$here/../lib/private_cups.sh"
 use_private_prefix "$xsession_dir/prefix"
-trap 'stop_wineserver; private_cups_cleanup' EXIT
+on_exit stop_wineserver
 source "$here/../e2e/form_points.sh"
 
 rows=60

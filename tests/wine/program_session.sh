@@ -10,10 +10,11 @@ windows_tests=$(dirname "${BASH_SOURCE[0]}")
 source "$1"
 source "$windows_tests/../lib/xsession.sh"
 use_private_prefix "$xsession_dir/prefix"
-trap 'stop_wineserver; xsession_cleanup' EXIT
+on_exit stop_wineserver
 source "$windows_tests/../e2e/form_points.sh"
 source "$windows_tests/../e2e/sheet_actions.sh"
 source "$windows_tests/system_save_dialog.sh"
-# xdotool needs a locale that exists; each Wine program runs in a locale of the test's own
-# (make_locales), whose ANSI code page Wine takes.
+# xdotool needs a locale that exists. Wine takes a program's ANSI code page from its locale: a
+# test whose program needs a Chinese or a Western code page runs it in a locale the test builds
+# (make_locales); the others run it in this one.
 export LC_ALL=C.UTF-8
