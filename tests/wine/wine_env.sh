@@ -9,10 +9,10 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 
 # prepare_wine_prefix: a new prefix at $WINEPREFIX, with the user's folders inside it, whose
-# fonts stand in for the Windows ones
-# the program asks for: SimSun and its kin become WenQuanYi Zen Hei Mono, a TrueType face
-# whose digits are half a character wide as in SimSun (Wine prints a CFF face such as Noto's
-# as blank pages); the other Chinese UI fonts become Noto Sans CJK.
+# fonts stand in for the Windows ones the program asks for: SimSun and its kin become
+# WenQuanYi Zen Hei Mono, a TrueType face whose digits are half a character wide as in SimSun
+# (Wine prints a CFF face such as Noto's as blank pages); the other Chinese UI fonts become
+# Noto Sans CJK.
 prepare_wine_prefix() {
   wineserver --kill 2>/dev/null || true
   rm -rf "$WINEPREFIX"
