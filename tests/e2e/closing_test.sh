@@ -37,6 +37,7 @@ focused_or_gone() { has_focus "$window" || is_gone "$window"; }
 # watch_keys: from now on, xinput writes down every key event of the X server, each repeat
 # flagged, once for the master keyboard and once for the slave.
 watch_keys() {
+  command -v xinput >/dev/null || fail "xinput, which watches the key events, is not installed"
   : >"$xsession_dir/key-events"
   xinput test-xi2 --root >"$xsession_dir/key-events" 2>&1 &
   xsession_pids+=($!)
