@@ -5,9 +5,8 @@
 
 namespace zorvanta {
 
-ProblemCommands::ProblemCommands(OperationChecks& checks, OutputSink& output, const PadTexts& pads,
-                                 RandomGenerator random)
-    : generator_(checks, output, pads, random) {}
+ProblemCommands::ProblemCommands(OperationChecks& checks, OutputSink& output, const PadTexts& pads)
+    : generator_(checks, output, pads) {}
 
 void ProblemCommands::selectedOperationRow() {
     generator_.generateRow();

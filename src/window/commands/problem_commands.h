@@ -13,8 +13,7 @@ namespace zorvanta {
 // random. The drawn operation stays checked in the window.
 class ProblemCommands : public BatchSteps {
   public:
-    ProblemCommands(OperationChecks& checks, OutputSink& output, const PadTexts& pads,
-                    RandomGenerator random = RandomGenerator());
+    ProblemCommands(OperationChecks& checks, OutputSink& output, const PadTexts& pads);
 
     void chooseRange(const OperandBounds& bounds) { generator_.setOperandBounds(bounds); }
 

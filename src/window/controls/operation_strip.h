@@ -21,7 +21,7 @@ class OperationStrip : public QWidget, public OperationChecks {
   public:
     explicit OperationStrip(QWidget* parent = nullptr);
 
-    // Adds the button of an operation; the buttons are added in the order of the operations.
+    // Adds the button of an operation.
     void addButton(QAbstractButton* button, Operation operation);
     QAbstractButton* button(Operation operation) const;
 
