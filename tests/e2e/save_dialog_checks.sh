@@ -68,6 +68,9 @@ check_save_dialog() {
     fail "the refused path left $(ls -A "$sheets")"
 
   echo "a running batch goes on appending rows while the dialog is open"
+  # After Wine's dialog has closed, the window manager may keep the keyboard on a window of its
+  # own through the next click, and the count would go nowhere: the main window takes it first.
+  focus "$window"
   click $count_x $count_y
   xdotool type 100000
   click $batch_rows_x $batch_rows_y
