@@ -16,10 +16,13 @@ enum class PreviousKeyState {
     Unknown,  // no message of the platform's behind the press, or one that does not say
 };
 
-// Reads the platform's key-down messages for Escape where they tell a held key from a fresh
-// press. Windows does (WM_KEYDOWN's previous key state), and needs asking: after one of Qt's
-// own modal windows was closed with Escape, Qt delivers the next fresh press as the
-// auto-repeat of a key it believes still held. Elsewhere every press's state is unknown.
+// Reads the platform's key messages for Escape where they tell a held key from a fresh press.
+// Windows does (WM_KEYDOWN's previous key state), and needs asking: after one of Qt's own
+// modal windows was closed with Escape, Qt delivers the next fresh press as the auto-repeat of
+// a key it believes still held. The X server does (a held key's repeat comes as a release and
+// a press of one moment), and needs asking when an input method stands between it and the
+// program: the keys the input method hands back carry no time. Elsewhere (Wayland) every
+// press's state is unknown.
 class EscapeKeyMessages {
   public:
     EscapeKeyMessages();
