@@ -17,6 +17,7 @@ namespace {
 
 const QColor promptColour(128, 128, 128);
 const QColor typedColour(0, 0, 0);
+const QColor background(255, 255, 255);
 
 bool isAllowedCharacter(QChar c) {
     return (c >= u'0' && c <= u'9') || c == u'-';
@@ -36,6 +37,9 @@ QString allowedCharacters(const QString& text) {
 
 CountField::CountField(const QString& prompt, QWidget* parent) : QLineEdit(prompt, parent) {
     setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    QPalette colours = palette();
+    colours.setColor(QPalette::Base, background);
+    setPalette(colours);
     setTextColour(promptColour);
 }
 

@@ -3,6 +3,7 @@
 
 #include "window/form/main_window.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -22,6 +23,7 @@
 #include "window/controls/operation_strip.h"
 #include "window/controls/wide_radio_button.h"
 #include "window/form/accessible_factory.h"
+#include "window/form/form_look.h"
 #include "window/form/window_placement.h"
 #include "window/printing/sheet_printer.h"
 #include "window/sheet_view/cjk_font.h"
@@ -72,6 +74,8 @@ MainWindow::MainWindow(PadTexts& pads, Dialogs& dialogs) : dialogs_(dialogs), pa
     installAccessibleFactory();
     setObjectName(QString::fromUtf8(controls::window));
     setWindowTitle(uiStrings::windowCaption);
+    setFont(formFont(QApplication::font()));
+    setPalette(formPalette(QApplication::palette()));
     resize(formOuterSize - formFrame);
     createOperationChoice();
     createRangeChoice();
@@ -110,6 +114,7 @@ void MainWindow::createOperationChoice() {
         const QRect inStrip = form[i].translated(-operationStripArea.topLeft());
         place(button, controls::operationButtons[i], inStrip);
         button->setFont(font);
+        button->setPalette(radioButtonPalette(palette()));
         button->setAccessibleName(spokenNames[i]);
         operationStrip_->addButton(button, static_cast<Operation>(i));
     }
@@ -126,6 +131,9 @@ void MainWindow::createRangeChoice() {
     rangeButtons_->addButton(place(new WideRadioButton(uiStrings::hundredRange, rangeGroup_),
                                    controls::hundredRangeButton, {191, 12, 114, 22}),
                              hundredRangeId);
+    for (QAbstractButton* button : rangeButtons_->buttons()) {
+        button->setPalette(radioButtonPalette(palette()));
+    }
 }
 
 void MainWindow::createCommandButtons() {
