@@ -43,7 +43,7 @@ for folder in "${window_folders[@]}"; do
   below="${below:+$below|}$folder"
   report "window/$folder" "$(forbidden "window/$folder" \
     "$standard|<Q[A-Za-z]+>|\"(problems|text)/[a-z_]+\.h\"|\"window/($below)/[a-z_]+\.h\"" |
-    grep -vE "^$src/window/platform/[^:]+:[0-9]+:#include <[a-z_]+\.h>\$" || true)"
+    grep -vE "^$src/window/platform/[^:]+:[0-9]+:#include <([a-z0-9_]+/)?[a-z_]+\.h>\$" || true)"
 done
 # A widget knows nothing of its accessible interface, which builds on the widget; only the
 # factory that hands the interfaces to Qt includes them.
