@@ -26,12 +26,13 @@ struct EscapePress {
 // a message box does not go on, by key repeat, to close the window and lose the sheet.
 class EscapeRule {
   public:
-    // Where the platform's message tells whether the key was already down, that decides
+    // Where the platform's own events tell whether the key was already down, that decides
     // (Windows: after Qt's own modal windows are closed with Escape, Qt marks the next fresh
-    // press as an auto-repeat). Otherwise a press is a held key's if Qt marks it so, or if it
+    // press as an auto-repeat; X: an input method hands keys back without their time and
+    // mostly without the flag). Otherwise a press is a held key's if Qt marks it so, or if it
     // comes at the very moment of the last release: that is how the X server repeats a held
-    // key. Synthetic presses from input bridges and test tools carry no time, so a moment of 0
-    // never marks a repeat.
+    // key. Synthetic presses from test tools carry no time, so a moment of 0 never marks a
+    // repeat.
     static bool isHeldKeyPress(const EscapePress& press);
 
     bool isHeldKeyPress(const QKeyEvent& press) const;
