@@ -191,6 +191,7 @@ void FormLookTest::fieldAndBoxKeepTheFormsColours() {
 // The texts of the form's controls; the menu, a window of its own, has the desktop's colours,
 // and the count field's prompt the form's own grey.
 void FormLookTest::textsStandOut() {
+    double weakest = 21;
     for (const QWidget* control : started->window->findChildren<QWidget*>()) {
         const bool formControl = control->window() == started->window.get() &&
                                  control->objectName() != QString::fromUtf8(controls::countField);
@@ -203,8 +204,10 @@ void FormLookTest::textsStandOut() {
                                                colours.color(group, control->backgroundRole()));
             QVERIFY2(ratio >= textContrast,
                      qPrintable(QStringLiteral("%1: %2:1").arg(control->objectName()).arg(ratio)));
+            weakest = std::min(weakest, ratio);
         }
     }
+    qInfo() << "weakest text" << weakest << ": 1";
 }
 
 // The shades the frames and the buttons' edges are drawn in.
@@ -213,6 +216,7 @@ void FormLookTest::outlinesStandOut() {
     for (const QPalette::ColorRole shade : {QPalette::Dark, QPalette::Shadow}) {
         const double ratio = contrastRatio(colours.color(shade), colours.color(QPalette::Window));
         QVERIFY2(ratio >= outlineContrast, qPrintable(QString::number(ratio)));
+        qInfo() << "outline shade" << shade << ratio << ": 1";
     }
 }
 
