@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "text/count_rewrite.h"
+#include "count_text/count_rewrite.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <cmath>
 
-#include "text/batch_count.h"
+#include "count_text/batch_count.h"
 #include "window/batch/batch_steps.h"
 #include "window/dialogs/dialogs.h"
 #include "window/platform/gbk_codec.h"

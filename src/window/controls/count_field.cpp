@@ -8,7 +8,7 @@
 #include <QKeyEvent>
 #include <algorithm>
 
-#include "text/count_rewrite.h"
+#include "count_text/count_rewrite.h"
 #include "window/platform/gbk_codec.h"
 
 namespace zorvanta {

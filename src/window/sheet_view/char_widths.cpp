@@ -3,7 +3,7 @@
 
 #include "window/sheet_view/char_widths.h"
 
-#include "text/gbk.h"
+#include "gbk/gbk.h"
 #include "window/platform/gbk_codec.h"
 
 namespace zorvanta {

@@ -8,7 +8,7 @@
 #include <array>
 #include <string_view>
 
-#include "text/char_measure.h"
+#include "sheet/char_measure.h"
 
 namespace zorvanta {
 

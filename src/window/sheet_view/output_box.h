@@ -14,7 +14,7 @@
 #include <unordered_map>
 
 #include "problems/output_sink.h"
-#include "text/sheet_text.h"
+#include "sheet/sheet_text.h"
 #include "window/sheet_view/char_widths.h"
 
 class QPainter;

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "text/batch_count.h"
+#include "count_text/batch_count.h"
 
 #include <charconv>
 #include <limits>
 #include <string>
 
-#include "text/ascii_chars.h"
-#include "text/gbk.h"
+#include "count_text/ascii_chars.h"
+#include "gbk/gbk.h"
 
 namespace zorvanta {
 

@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "text/gbk.h"
+#include "gbk/gbk.h"
 
 namespace zorvanta {
 

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "text/batch_count.h"
-#include "text/count_rewrite.h"
+#include "count_text/batch_count.h"
+#include "count_text/count_rewrite.h"
 
 namespace zorvanta {
 namespace {

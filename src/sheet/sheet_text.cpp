@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "text/sheet_text.h"
+#include "sheet/sheet_text.h"
 
 #include <utility>
 
 #include <algorithm>
 
-#include "text/gbk.h"
+#include "gbk/gbk.h"
 
 namespace zorvanta {
 

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "text/count_rewrite.h"
+#include "count_text/count_rewrite.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 
-#include "text/ascii_chars.h"
+#include "count_text/ascii_chars.h"
 
 namespace zorvanta {
 

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "text/char_measure.h"
+#include "sheet/char_measure.h"
 
 namespace zorvanta {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "text/gbk.h"
-#include "text/sheet_text.h"
+#include "gbk/gbk.h"
+#include "sheet/sheet_text.h"
 
 namespace zorvanta {
 namespace {
