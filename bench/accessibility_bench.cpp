@@ -74,7 +74,7 @@ bool fillTo(std::int64_t rows) {
 void caretNearTheEnd(OutputBox& box) {
     const SheetText& sheet = box.sheet();
     const std::size_t line = sheet.lineCount() - std::min<std::size_t>(sheet.lineCount(), 1001);
-    box.setSelection(sheet.lineSpan(line).start, sheet.lineSpan(line).start);
+    box.sheet().select(sheet.lineSpan(line).start, sheet.lineSpan(line).start);
     QApplication::processEvents();
 }
 
@@ -88,7 +88,7 @@ void caretDown(benchmark::State& state) {
     caretNearTheEnd(box);
     announcements = 0;
     for (auto _ : state) {
-        if (box.sheet().lineOf(box.caretPosition()) + 1 == box.sheet().lineCount()) {
+        if (box.sheet().lineOf(box.sheet().caret()) + 1 == box.sheet().lineCount()) {
             state.PauseTiming();
             caretNearTheEnd(box);
             state.ResumeTiming();
@@ -108,7 +108,7 @@ void lineNearTheEnd(benchmark::State& state) {
         return;
     }
     OutputBox& box = *outputBox();
-    const int offset = static_cast<int>(box.characterCount()) - 500;
+    const int offset = static_cast<int>(box.sheet().characterCount()) - 500;
     int start = -1;
     int end = -1;
     for (auto _ : state) {

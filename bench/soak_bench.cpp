@@ -77,7 +77,7 @@ int main(int argc, char** argv) {
             QApplication::processEvents();
         }
         if (done % report == 0) {
-            const double textKb = static_cast<double>(box->text().size()) / 1024.0;
+            const double textKb = static_cast<double>(box->sheet().text().size()) / 1024.0;
             const long growth = residentKilobytes() - baseline;
             const double ratio = static_cast<double>(growth) / textKb;
             worstRatio = std::max(worstRatio, ratio);

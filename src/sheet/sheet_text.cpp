@@ -3,9 +3,8 @@
 
 #include "sheet/sheet_text.h"
 
-#include <utility>
-
 #include <algorithm>
+#include <utility>
 
 #include "gbk/gbk.h"
 
@@ -21,12 +20,30 @@ bool isWordByte(char byte) {
 
 SheetText::SheetText(std::unique_ptr<const CharMeasure> measure) : measure_(std::move(measure)) {}
 
+void SheetText::addListener(SheetListener& listener) {
+    listeners_.push_back(&listener);
+}
+
+void SheetText::removeListener(SheetListener& listener) {
+    std::erase(listeners_, &listener);
+}
+
+void SheetText::tellSelectionMoved() {
+    for (SheetListener* listener : listeners_) {
+        listener->sheetSelectionMoved();
+    }
+}
+
 void SheetText::append(std::string_view gbk) {
     const std::size_t firstChangedLine = lineCount() - 1;
+    const std::size_t characterOffset = characterCount();
     text_.append(gbk);
     countAppendedCharacters();
     measureLinesFrom(firstChangedLine);
     anchor_ = caret_ = text_.size();
+    for (SheetListener* listener : listeners_) {
+        listener->sheetAppended(firstChangedLine, characterOffset, gbk);
+    }
 }
 
 // Counts on from where the last count stopped, noting every line that starts and the
@@ -51,7 +68,7 @@ void SheetText::countAppendedCharacters() {
 }
 
 void SheetText::clear() {
-    text_.clear();
+    const std::string removed = std::exchange(text_, std::string());
     lineStarts_.assign(1, 0);
     lineOffsets_.assign(1, 0);
     countedBytes_ = 0;
@@ -59,6 +76,9 @@ void SheetText::clear() {
     lineWidths_.assign(1, 0);
     longestLineWidth_ = 0;
     anchor_ = caret_ = 0;
+    for (SheetListener* listener : listeners_) {
+        listener->sheetCleared(removed);
+    }
 }
 
 void SheetText::remeasure(std::unique_ptr<const CharMeasure> measure) {
@@ -211,6 +231,7 @@ std::string_view SheetText::selectedText() const {
 void SheetText::select(std::size_t anchor, std::size_t caret) {
     anchor_ = snapToCharacter(anchor);
     caret_ = snapToCharacter(caret);
+    tellSelectionMoved();
 }
 
 void SheetText::moveCaret(std::size_t position, bool keepAnchor) {
@@ -218,11 +239,13 @@ void SheetText::moveCaret(std::size_t position, bool keepAnchor) {
     if (!keepAnchor) {
         anchor_ = caret_;
     }
+    tellSelectionMoved();
 }
 
 void SheetText::selectAll() {
     anchor_ = 0;
     caret_ = text_.size();
+    tellSelectionMoved();
 }
 
 }  // namespace zorvanta

@@ -13,12 +13,27 @@
 
 namespace zorvanta {
 
+// Told of every change of a sheet it listens to, after the change.
+class SheetListener {
+  public:
+    virtual ~SheetListener() = default;
+
+    // Text was appended: the lines from firstChangedLine on are new or longer, and the
+    // appended text starts at characterOffset of the decoded text.
+    virtual void sheetAppended(std::size_t firstChangedLine, std::size_t characterOffset,
+                               std::string_view gbk) = 0;
+    // The whole text went; it was the text given.
+    virtual void sheetCleared(std::string_view removed) = 0;
+    // The caret or the selection moved, by other means than an append.
+    virtual void sheetSelectionMoved() = 0;
+};
+
 // The sheet of the output box without its view: the text as the program's GBK bytes, CR LF
 // line ends included, its lines, its character and word boundaries, the selection, and the
 // width of every line, by which the view centres it. Every position and length is counted in
 // bytes of the text, save the decoded text's character offsets, which convert to and from
 // them. Positions that the model hands out lie on character boundaries inside a line, or at the
-// very end of the text.
+// very end of the text. It tells its listeners of every change.
 class SheetText {
   public:
     // The bytes from start up to end.
@@ -31,6 +46,12 @@ class SheetText {
 
     // The sheet keeps the measure it is given for as long as it measures with it.
     explicit SheetText(std::unique_ptr<const CharMeasure> measure);
+    SheetText(const SheetText&) = delete;
+    SheetText& operator=(const SheetText&) = delete;
+
+    // A listener stays until it is removed, which it must be before it goes.
+    void addListener(SheetListener& listener);
+    void removeListener(SheetListener& listener);
 
     // Appends at the end of the text: the caret goes to the end and a selection is dropped.
     void append(std::string_view gbk);
@@ -89,6 +110,7 @@ class SheetText {
 
   private:
     void countAppendedCharacters();
+    void tellSelectionMoved();
     void measureLinesFrom(std::size_t line);
 
     std::unique_ptr<const CharMeasure> measure_;
@@ -104,6 +126,7 @@ class SheetText {
     int longestLineWidth_ = 0;
     std::size_t anchor_ = 0;
     std::size_t caret_ = 0;
+    std::vector<SheetListener*> listeners_;
 };
 
 }  // namespace zorvanta

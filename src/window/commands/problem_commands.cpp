@@ -5,8 +5,8 @@
 
 namespace zorvanta {
 
-ProblemCommands::ProblemCommands(OperationChecks& checks, OutputSink& output, const PadTexts& pads)
-    : generator_(checks, output, pads) {}
+ProblemCommands::ProblemCommands(OperationChecks& checks, SheetText& sheet, const PadTexts& pads)
+    : output_(sheet), generator_(checks, output_, pads) {}
 
 void ProblemCommands::selectedOperationRow() {
     generator_.generateRow();

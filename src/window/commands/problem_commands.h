@@ -5,15 +5,17 @@
 
 #include "problems/problem_generator.h"
 #include "window/batch/batch_steps.h"
+#include "window/commands/sheet_output.h"
 
 namespace zorvanta {
 
 // The commands that write problems, by a click or a batch step: a row of the checked
 // operation, a row of an operation drawn at random, one problem of an operation drawn at
-// random. The drawn operation stays checked in the window.
+// random, each written at the end of the sheet. The drawn operation stays checked in the
+// window.
 class ProblemCommands : public BatchSteps {
   public:
-    ProblemCommands(OperationChecks& checks, OutputSink& output, const PadTexts& pads);
+    ProblemCommands(OperationChecks& checks, SheetText& sheet, const PadTexts& pads);
 
     void chooseRange(const OperandBounds& bounds) { generator_.setOperandBounds(bounds); }
 
@@ -24,6 +26,7 @@ class ProblemCommands : public BatchSteps {
     const ProblemGenerator& generator() const { return generator_; }
 
   private:
+    SheetOutput output_;
     ProblemGenerator generator_;
 };
 

@@ -7,10 +7,11 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "sheet/sheet_text.h"
 #include "window/dialogs/dialogs.h"
 #include "window/platform/gbk_codec.h"
 #include "window/printing/sheet_printer.h"
-#include "window/sheet_view/output_box.h"
+#include "window/sheet_view/sheet_clipboard.h"
 #include "window/strings/ui_strings.h"
 
 namespace zorvanta {
@@ -35,10 +36,10 @@ bool writeAll(QSaveFile& file, std::string_view bytes) {
 
 }  // namespace
 
-SheetCommands::SheetCommands(OutputBox& box, Dialogs& dialogs, QWidget& window,
+SheetCommands::SheetCommands(SheetText& sheet, Dialogs& dialogs, QWidget& window,
                              std::unique_ptr<SheetPrinter> printer)
     : QObject(&window),
-      box_(box),
+      sheet_(sheet),
       dialogs_(dialogs),
       window_(window),
       printer_(std::move(printer)) {}
@@ -55,36 +56,36 @@ void SheetCommands::save() {
     // unbuffered, so that a short write is seen here and not lost in a later flush.
     QSaveFile file(*path);
     const bool saved = file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
-                       writeAll(file, box_.text()) && file.commit();
+                       writeAll(file, sheet_.text()) && file.commit();
     if (!saved) {
         dialogs_.showMessage(uiStrings::saveFailed + QLatin1Char('\n') + file.errorString());
     }
 }
 
 void SheetCommands::copy() {
-    if (box_.selectionLength() < shortestCopy) {
+    if (sheet_.selectionLength() < shortestCopy) {
         dialogs_.showMessage(uiStrings::selectTextToCopy);
         return;
     }
-    box_.copySelection();
+    copySelection(sheet_);
 }
 
 void SheetCommands::selectAll() {
-    box_.selectAll();
+    sheet_.selectAll();
 }
 
 void SheetCommands::print() {
-    if (box_.text().empty()) {
+    if (sheet_.text().empty()) {
         dialogs_.showMessage(uiStrings::nothingToPrint);
         return;
     }
-    if (!printer_->print(&window_, dialogs_, [this] { return decodeGbk(box_.text()); })) {
+    if (!printer_->print(&window_, dialogs_, [this] { return decodeGbk(sheet_.text()); })) {
         dialogs_.showMessage(uiStrings::printFailed);
     }
 }
 
 void SheetCommands::clear() {
-    box_.clear();
+    sheet_.clear();
 }
 
 void SheetCommands::exit() {

@@ -12,17 +12,17 @@ class QWidget;
 namespace zorvanta {
 
 class Dialogs;
-class OutputBox;
 class SheetPrinter;
+class SheetText;
 
 // The commands on the sheet, offered by the output box's context menu: save, copy, select
-// all, print, clear and exit; "打印" is also a button. Their messages and dialogs open over
-// the window, which exit closes.
+// all, print, clear and exit; "打印" is also a button. They work on the sheet, whatever views
+// it. Their messages and dialogs open over the window, which exit closes.
 class SheetCommands : public QObject {
     Q_OBJECT
 
   public:
-    SheetCommands(OutputBox& box, Dialogs& dialogs, QWidget& window,
+    SheetCommands(SheetText& sheet, Dialogs& dialogs, QWidget& window,
                   std::unique_ptr<SheetPrinter> printer);
     ~SheetCommands() override;
 
@@ -35,7 +35,7 @@ class SheetCommands : public QObject {
     void exit();
 
   private:
-    OutputBox& box_;
+    SheetText& sheet_;
     Dialogs& dialogs_;
     QWidget& window_;
     std::unique_ptr<SheetPrinter> printer_;

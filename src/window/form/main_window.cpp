@@ -26,6 +26,7 @@
 #include "window/form/form_look.h"
 #include "window/form/window_placement.h"
 #include "window/printing/sheet_printer.h"
+#include "window/sheet_view/char_widths.h"
 #include "window/sheet_view/cjk_font.h"
 #include "window/sheet_view/output_box.h"
 #include "window/strings/control_names.h"
@@ -57,6 +58,12 @@ constexpr QPoint menuOffset(3, 3);
 constexpr int outputFontPixels = 12;
 constexpr int operationFontPixels = 16;
 
+QFont outputFont() {
+    QFont font = cjkFont();
+    font.setPixelSize(outputFontPixels);
+    return font;
+}
+
 int clampedControlSize(int size) {
     return std::clamp(size, 0, largestControlSize);
 }
@@ -70,7 +77,10 @@ Widget* place(Widget* widget, const char* formName, const QRect& geometry) {
 
 }  // namespace
 
-MainWindow::MainWindow(PadTexts& pads, Dialogs& dialogs) : dialogs_(dialogs), pads_(pads) {
+MainWindow::MainWindow(PadTexts& pads, Dialogs& dialogs)
+    : dialogs_(dialogs),
+      pads_(pads),
+      sheet_(std::make_unique<CharWidths>(QFontMetrics(outputFont()))) {
     installAccessibleFactory();
     setObjectName(QString::fromUtf8(controls::window));
     setWindowTitle(uiStrings::windowCaption);
@@ -89,7 +99,11 @@ MainWindow::MainWindow(PadTexts& pads, Dialogs& dialogs) : dialogs_(dialogs), pa
     placeOnScreen();
 }
 
-MainWindow::~MainWindow() = default;
+// The output box listens to the sheet, which goes with the window's members, before the
+// window's children: the box goes first.
+MainWindow::~MainWindow() {
+    delete outputBox_;
+}
 
 void MainWindow::createOperationChoice() {
     operationLabel_ = place(new QLabel(uiStrings::operationLabel, this), controls::operationLabel,
@@ -169,11 +183,9 @@ void MainWindow::createCountField() {
 }
 
 void MainWindow::createOutputBox() {
-    outputBox_ =
-        place(new OutputBox(this), controls::outputBox, {outputBoxPosition, QSize(584, 420)});
-    QFont font = cjkFont();
-    font.setPixelSize(outputFontPixels);
-    outputBox_->setFont(font);
+    outputBox_ = place(new OutputBox(sheet_, this), controls::outputBox,
+                       {outputBoxPosition, QSize(584, 420)});
+    outputBox_->setFont(outputFont());
     QPalette colours = outputBox_->palette();
     colours.setColor(QPalette::Base, Qt::white);
     colours.setColor(QPalette::Text, Qt::black);
@@ -183,9 +195,8 @@ void MainWindow::createOutputBox() {
 }
 
 void MainWindow::createCommands() {
-    problemCommands_ = std::make_unique<ProblemCommands>(*operationStrip_, *outputBox_, pads_);
-    sheetCommands_ =
-        new SheetCommands(*outputBox_, dialogs_, *this, std::make_unique<SheetPrinter>());
+    problemCommands_ = std::make_unique<ProblemCommands>(*operationStrip_, sheet_, pads_);
+    sheetCommands_ = new SheetCommands(sheet_, dialogs_, *this, std::make_unique<SheetPrinter>());
     batch_ = new BatchDriver(*problemCommands_, *countField_, dialogs_, this);
 }
 

@@ -9,6 +9,7 @@
 
 #include "problems/operand_bounds.h"
 #include "problems/pad_texts.h"
+#include "sheet/sheet_text.h"
 #include "window/form/escape_rule.h"
 
 class QButtonGroup;
@@ -70,6 +71,8 @@ class MainWindow : public QWidget {
 
     Dialogs& dialogs_;
     PadTexts& pads_;
+    // The sheet outlives its views: the window removes them before it goes.
+    SheetText sheet_;
 
     QLabel* operationLabel_ = nullptr;
     OperationStrip* operationStrip_ = nullptr;

@@ -3,9 +3,6 @@
 
 #include "window/sheet_view/output_box.h"
 
-#include <QAccessible>
-#include <QApplication>
-#include <QClipboard>
 #include <QFocusEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -18,7 +15,8 @@
 
 #include "window/controls/menu_key.h"
 #include "window/platform/gbk_codec.h"
-#include "window/sheet_view/text_announcements.h"
+#include "window/sheet_view/char_widths.h"
+#include "window/sheet_view/sheet_clipboard.h"
 
 namespace zorvanta {
 
@@ -39,8 +37,8 @@ void setScrollBar(QScrollBar* bar, int maximum, int singleStep, int pageStep) {
 
 }  // namespace
 
-OutputBox::OutputBox(QWidget* parent)
-    : QAbstractScrollArea(parent), sheet_(std::make_unique<CharWidths>(fontMetrics())) {
+OutputBox::OutputBox(SheetText& sheet, QWidget* parent)
+    : QAbstractScrollArea(parent), sheet_(sheet), screenReader_(sheet, *this) {
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -53,21 +51,30 @@ OutputBox::OutputBox(QWidget* parent)
     // window behind them whenever a growing text moves the handle.
     verticalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
     horizontalScrollBar()->setAttribute(Qt::WA_OpaquePaintEvent);
+    sheet_.remeasure(std::make_unique<CharWidths>(fontMetrics()));
+    noteShownSheet();
+    sheet_.addListener(*this);
 }
 
-void OutputBox::appendOutput(std::string_view gbk) {
-    const std::size_t firstChangedLine = sheet_.lineCount() - 1;
+OutputBox::~OutputBox() {
+    sheet_.removeListener(*this);
+}
+
+void OutputBox::noteShownSheet() {
+    shownSheet_ = {sheet_.lineOf(sheet_.caret()), sheet_.selectionLength() > 0,
+                   sheet_.longestLineWidth()};
+}
+
+void OutputBox::sheetAppended(std::size_t firstChangedLine, std::size_t, std::string_view) {
     if (!pendingReveal_) {
-        pendingReveal_ = PendingReveal{sheet_.lineOf(sheet_.caret()), firstChangedLine,
-                                       sheet_.selectionLength() > 0, documentWidth()};
+        pendingReveal_ =
+            PendingReveal{shownSheet_.caretLine, firstChangedLine, shownSheet_.selection,
+                          documentWidth(shownSheet_.longestLineWidth)};
         QMetaObject::invokeMethod(this, &OutputBox::revealAppendedText, Qt::QueuedConnection);
     }
-    const std::size_t offset = sheet_.characterCount();
-    sheet_.append(gbk);
-    decodedText_.reset();
     forgetShownLinesFrom(firstChangedLine);
     updateScrollBars();
-    announceInsertedText(this, offset, gbk);
+    noteShownSheet();
 }
 
 // Runs once after the appends of one event: scrolls the caret into view, which moves what
@@ -100,36 +107,18 @@ void OutputBox::updateLines(std::size_t from, std::size_t to) {
     }
 }
 
-void OutputBox::clear() {
-    const std::string removed = QAccessible::isActive() ? sheet_.text() : std::string();
-    sheet_.clear();
-    decodedText_.reset();
-    announceRemovedText(this, removed);
+void OutputBox::sheetCleared(std::string_view) {
     shownLines_.clear();
     pendingReveal_.reset();
     updateScrollBars();
     viewport()->update();
+    noteShownSheet();
 }
 
-void OutputBox::selectAll() {
-    sheet_.selectAll();
+void OutputBox::sheetSelectionMoved() {
     ensureCaretVisible();
     viewport()->update();
-    announceCaretAndSelection(this);
-}
-
-void OutputBox::setSelection(std::size_t anchor, std::size_t caret) {
-    sheet_.select(anchor, caret);
-    ensureCaretVisible();
-    viewport()->update();
-    announceCaretAndSelection(this);
-}
-
-QString OutputBox::decodedText() const {
-    if (!decodedText_) {
-        decodedText_ = decodeGbk(sheet_.text());
-    }
-    return *decodedText_;
+    noteShownSheet();
 }
 
 int OutputBox::lineHeight() const {
@@ -140,8 +129,12 @@ int OutputBox::visibleLineCount() const {
     return std::max(1, viewport()->height() / lineHeight());
 }
 
+int OutputBox::documentWidth(int longestLineWidth) const {
+    return std::max(viewport()->width(), longestLineWidth + 2 * sideMargin + caretWidth);
+}
+
 int OutputBox::documentWidth() const {
-    return std::max(viewport()->width(), sheet_.longestLineWidth() + 2 * sideMargin + caretWidth);
+    return documentWidth(sheet_.longestLineWidth());
 }
 
 // Lines are centred in the document, which is as wide as the view or the longest line.
@@ -180,34 +173,13 @@ QPoint OutputBox::menuKeyPosition() const {
     return viewport()->mapToGlobal(at);
 }
 
-void OutputBox::moveCaret(std::size_t position, bool keepAnchor) {
-    sheet_.moveCaret(position, keepAnchor);
-    ensureCaretVisible();
-    viewport()->update();
-    announceCaretAndSelection(this);
-}
-
 void OutputBox::moveCaretByLines(int lines, bool keepAnchor) {
     const std::size_t line = sheet_.lineOf(sheet_.caret());
     const long long target =
         std::clamp<long long>(static_cast<long long>(line) + lines, 0, sheet_.lineCount() - 1);
     const int x = lineLeft(line) + sheet_.prefixWidth(line, sheet_.caret());
     const auto targetLine = static_cast<std::size_t>(target);
-    moveCaret(sheet_.positionInLineAt(targetLine, x - lineLeft(targetLine)), keepAnchor);
-}
-
-void OutputBox::selectWordAt(std::size_t position) {
-    const SheetText::Span word = sheet_.wordAt(position);
-    sheet_.select(word.start, word.end);
-    ensureCaretVisible();
-    viewport()->update();
-    announceCaretAndSelection(this);
-}
-
-void OutputBox::copySelection() const {
-    if (sheet_.selectionLength() > 0) {
-        QApplication::clipboard()->setText(decodeGbk(sheet_.selectedText()));
-    }
+    sheet_.moveCaret(sheet_.positionInLineAt(targetLine, x - lineLeft(targetLine)), keepAnchor);
 }
 
 // A new font measures every line anew.
@@ -216,6 +188,7 @@ void OutputBox::remeasureAllLines() {
     shownLines_.clear();
     updateScrollBars();
     viewport()->update();
+    noteShownSheet();
 }
 
 // A scroll bar repaints on every change of its steps, even to the same values, so only
@@ -336,19 +309,20 @@ void OutputBox::mousePressEvent(QMouseEvent* event) {
     }
     if (event->button() == Qt::LeftButton) {
         const bool extend = event->modifiers() & Qt::ShiftModifier;
-        moveCaret(positionAt(event->position().toPoint()), extend);
+        sheet_.moveCaret(positionAt(event->position().toPoint()), extend);
     }
 }
 
 void OutputBox::mouseMoveEvent(QMouseEvent* event) {
     if (event->buttons() & Qt::LeftButton) {
-        moveCaret(positionAt(event->position().toPoint()), true);
+        sheet_.moveCaret(positionAt(event->position().toPoint()), true);
     }
 }
 
 void OutputBox::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
-        selectWordAt(positionAt(event->position().toPoint()));
+        const SheetText::Span word = sheet_.wordAt(positionAt(event->position().toPoint()));
+        sheet_.select(word.start, word.end);
         return;
     }
     mousePressEvent(event);
@@ -361,11 +335,11 @@ void OutputBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event == QKeySequence::SelectAll) {
-        selectAll();
+        sheet_.selectAll();
         return;
     }
     if (event == QKeySequence::Copy) {
-        copySelection();
+        copySelection(sheet_);
         return;
     }
     const bool extend = event->modifiers() & Qt::ShiftModifier;
@@ -373,10 +347,10 @@ void OutputBox::keyPressEvent(QKeyEvent* event) {
     const SheetText::Span span = sheet_.lineSpan(sheet_.lineOf(sheet_.caret()));
     switch (event->key()) {
         case Qt::Key_Left:
-            moveCaret(sheet_.previousPosition(sheet_.caret()), extend);
+            sheet_.moveCaret(sheet_.previousPosition(sheet_.caret()), extend);
             break;
         case Qt::Key_Right:
-            moveCaret(sheet_.nextPosition(sheet_.caret()), extend);
+            sheet_.moveCaret(sheet_.nextPosition(sheet_.caret()), extend);
             break;
         case Qt::Key_Up:
             moveCaretByLines(-1, extend);
@@ -391,10 +365,10 @@ void OutputBox::keyPressEvent(QKeyEvent* event) {
             moveCaretByLines(visibleLineCount(), extend);
             break;
         case Qt::Key_Home:
-            moveCaret(wholeText ? 0 : span.start, extend);
+            sheet_.moveCaret(wholeText ? 0 : span.start, extend);
             break;
         case Qt::Key_End:
-            moveCaret(wholeText ? sheet_.text().size() : span.end, extend);
+            sheet_.moveCaret(wholeText ? sheet_.text().size() : span.end, extend);
             break;
         default:
             event->ignore();

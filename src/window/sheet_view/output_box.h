@@ -7,51 +7,33 @@
 #include <QPoint>
 #include <QRect>
 #include <QStaticText>
-#include <QString>
 #include <optional>
-#include <string>
-#include <string_view>
 #include <unordered_map>
 
-#include "problems/output_sink.h"
 #include "sheet/sheet_text.h"
-#include "window/sheet_view/char_widths.h"
+#include "window/sheet_view/sheet_screen_reader.h"
 
 class QPainter;
 
 namespace zorvanta {
 
-// The read-only output box: the view of the sheet. The sheet's text model keeps the program's
-// own GBK bytes, CR LF line ends included, so that saving and copying give back exactly what
-// was appended; the box paints only the lines in view, so appending costs the same however
-// long the sheet grows. Lines are centred and never wrapped; the user can select with the
-// mouse and the keyboard and scroll, but not type. Positions and lengths are counted in bytes.
-// The generator writes its problems here.
-class OutputBox : public QAbstractScrollArea, public OutputSink {
+// The read-only output box: the view of the sheet, which it does not own. It paints only the
+// lines in view, so that appending costs the same however long the sheet grows; lines are
+// centred and never wrapped. The user can select with the mouse and the keyboard and scroll,
+// but not type; the caret and the selection are the sheet's. Positions are counted in bytes of
+// the sheet. A screen reader reads the sheet through the box's accessible interface and its
+// screen reader's side.
+class OutputBox : public QAbstractScrollArea, private SheetListener {
     Q_OBJECT
 
   public:
-    explicit OutputBox(QWidget* parent = nullptr);
+    // The box measures the sheet's lines in its own font, and views the sheet until it goes.
+    explicit OutputBox(SheetText& sheet, QWidget* parent = nullptr);
+    ~OutputBox() override;
 
-    // Appends at the end of the text: the caret goes to the end and a selection is dropped.
-    // The caret is scrolled into view once the appends of the current event are done.
-    void appendOutput(std::string_view gbk) override;
-    void clear();
-    // Selects the whole text, with the caret at its end, in view.
-    void selectAll();
-    // Selects from the anchor to the caret, both moved onto character boundaries.
-    void setSelection(std::size_t anchor, std::size_t caret);
+    SheetText& sheet() const { return sheet_; }
+    const SheetScreenReader& screenReader() const { return screenReader_; }
 
-    const std::string& text() const { return sheet_.text(); }
-    const SheetText& sheet() const { return sheet_; }
-    // The whole text decoded, as a screen reader asks for it; decoded once after a change.
-    QString decodedText() const;
-    // The number of characters of the decoded text, a line end counting two.
-    std::size_t characterCount() const { return sheet_.characterCount(); }
-    std::size_t selectionStart() const { return sheet_.selectionStart(); }
-    std::size_t selectionLength() const { return sheet_.selectionLength(); }
-    std::string selectedText() const { return std::string(sheet_.selectedText()); }
-    std::size_t caretPosition() const { return sheet_.caret(); }
     // The character at a position, and the caret, in the view's coordinates; they may lie
     // outside the view.
     QRect characterRect(std::size_t position) const;
@@ -60,8 +42,6 @@ class OutputBox : public QAbstractScrollArea, public OutputSink {
     std::size_t positionAt(const QPoint& viewportPoint) const;
     // Scrolls a position into view.
     void ensureVisible(std::size_t position);
-    // Puts the selected text, if any, on the clipboard as plain text.
-    void copySelection() const;
 
   Q_SIGNALS:
     // The right mouse button went down over the box, at this global position.
@@ -84,15 +64,21 @@ class OutputBox : public QAbstractScrollArea, public OutputSink {
     void changeEvent(QEvent* event) override;
 
   private:
+    // The appended text shows once the appends of the current event are done, with the caret
+    // scrolled into view; a cleared sheet at once; a moved caret is scrolled into view.
+    void sheetAppended(std::size_t firstChangedLine, std::size_t characterOffset,
+                       std::string_view gbk) override;
+    void sheetCleared(std::string_view removed) override;
+    void sheetSelectionMoved() override;
+
     int lineHeight() const;
     int visibleLineCount() const;
+    int documentWidth(int longestLineWidth) const;
     int documentWidth() const;
     int lineLeft(std::size_t line) const;
     QPoint menuKeyPosition() const;
 
-    void moveCaret(std::size_t position, bool keepAnchor);
     void moveCaretByLines(int lines, bool keepAnchor);
-    void selectWordAt(std::size_t position);
     void remeasureAllLines();
     void updateScrollBars();
     void updateLines(std::size_t from, std::size_t to);
@@ -101,11 +87,19 @@ class OutputBox : public QAbstractScrollArea, public OutputSink {
     void paintLine(QPainter& painter, std::size_t line, int top);
     const QStaticText& shownLine(std::size_t line);
     void forgetShownLinesFrom(std::size_t line);
+    void noteShownSheet();
 
-    SheetText sheet_;
-    // The decoded text once asked for, until the text changes.
-    mutable std::optional<QString> decodedText_;
+    SheetText& sheet_;
+    SheetScreenReader screenReader_;
 
+    // What the view last showed of the sheet: where the caret was, whether a selection was,
+    // and how wide the longest line.
+    struct ShownSheet {
+        std::size_t caretLine = 0;
+        bool selection = false;
+        int longestLineWidth = 0;
+    };
+    ShownSheet shownSheet_;
     // What the screen showed before the appends that have not been revealed yet.
     struct PendingReveal {
         std::size_t caretLine;

@@ -32,26 +32,30 @@ QAccessible::State OutputBoxAccessible::state() const {
     return state;
 }
 
+SheetText& OutputBoxAccessible::sheet() const {
+    return box()->sheet();
+}
+
 std::size_t OutputBoxAccessible::toBytes(int offset) const {
-    return box()->sheet().bytePosition(static_cast<std::size_t>(std::max(0, offset)));
+    return sheet().bytePosition(static_cast<std::size_t>(std::max(0, offset)));
 }
 
 int OutputBoxAccessible::toOffset(std::size_t bytes) const {
-    return static_cast<int>(box()->sheet().characterOffset(bytes));
+    return static_cast<int>(sheet().characterOffset(bytes));
 }
 
 void OutputBoxAccessible::selection(int selectionIndex, int* startOffset, int* endOffset) const {
     *startOffset = 0;
     *endOffset = 0;
-    if (selectionIndex != 0 || box()->selectionLength() == 0) {
+    if (selectionIndex != 0 || sheet().selectionLength() == 0) {
         return;
     }
-    *startOffset = toOffset(box()->selectionStart());
-    *endOffset = toOffset(box()->selectionStart() + box()->selectionLength());
+    *startOffset = toOffset(sheet().selectionStart());
+    *endOffset = toOffset(sheet().selectionStart() + sheet().selectionLength());
 }
 
 int OutputBoxAccessible::selectionCount() const {
-    return box()->selectionLength() > 0 ? 1 : 0;
+    return sheet().selectionLength() > 0 ? 1 : 0;
 }
 
 // The box holds one selection; adding one replaces it.
@@ -61,30 +65,31 @@ void OutputBoxAccessible::addSelection(int startOffset, int endOffset) {
 
 void OutputBoxAccessible::removeSelection(int selectionIndex) {
     if (selectionIndex == 0) {
-        box()->setSelection(box()->caretPosition(), box()->caretPosition());
+        sheet().select(sheet().caret(), sheet().caret());
     }
 }
 
 void OutputBoxAccessible::setSelection(int selectionIndex, int startOffset, int endOffset) {
     if (selectionIndex == 0) {
-        box()->setSelection(toBytes(startOffset), toBytes(endOffset));
+        sheet().select(toBytes(startOffset), toBytes(endOffset));
     }
 }
 
 int OutputBoxAccessible::cursorPosition() const {
-    return toOffset(box()->caretPosition());
+    return toOffset(sheet().caret());
 }
 
 void OutputBoxAccessible::setCursorPosition(int position) {
     const std::size_t bytes = toBytes(position);
-    box()->setSelection(bytes, bytes);
+    sheet().select(bytes, bytes);
 }
 
-// The whole text is the box's value, as for a stock text box. The box keeps it decoded: the
-// interface may be made and dropped by Qt at any time, the box lives as long as its text.
+// The whole text is the box's value, as for a stock text box. The screen reader's side keeps
+// it decoded: the interface may be made and dropped by Qt at any time, the box lives as long
+// as it views the sheet.
 QString OutputBoxAccessible::text(QAccessible::Text kind) const {
     if (kind == QAccessible::Value) {
-        return box()->decodedText();
+        return box()->screenReader().decodedText();
     }
     return QAccessibleWidget::text(kind);
 }
@@ -92,13 +97,13 @@ QString OutputBoxAccessible::text(QAccessible::Text kind) const {
 QString OutputBoxAccessible::text(int startOffset, int endOffset) const {
     const std::size_t start = toBytes(startOffset);
     const std::size_t end = std::max(start, toBytes(endOffset));
-    return decodeGbk(std::string_view(box()->text()).substr(start, end - start));
+    return decodeGbk(std::string_view(sheet().text()).substr(start, end - start));
 }
 
 QString OutputBoxAccessible::spanText(std::size_t start, std::size_t end, int* startOffset,
                                       int* endOffset) const {
     *startOffset = toOffset(start);
-    const QString text = decodeGbk(std::string_view(box()->text()).substr(start, end - start));
+    const QString text = decodeGbk(std::string_view(sheet().text()).substr(start, end - start));
     *endOffset = *startOffset + static_cast<int>(text.size());
     return text;
 }
@@ -108,7 +113,7 @@ QString OutputBoxAccessible::spanText(std::size_t start, std::size_t end, int* s
 // than spaces; a line runs to the start of the next one, its line end included.
 QString OutputBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
                                           int* startOffset, int* endOffset) const {
-    const SheetText& sheet = box()->sheet();
+    const SheetText& sheet = this->sheet();
     const std::size_t size = sheet.text().size();
     const std::size_t position = sheet.snapToCharacter(toBytes(offset));
     *startOffset = -1;
@@ -130,7 +135,7 @@ QString OutputBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryT
             return spanText(sheet.lineSpan(line).start, next, startOffset, endOffset);
         }
         case QAccessible::NoBoundary: {
-            const QString whole = box()->decodedText();
+            const QString whole = box()->screenReader().decodedText();
             *startOffset = 0;
             *endOffset = static_cast<int>(whole.size());
             return whole;
@@ -142,11 +147,11 @@ QString OutputBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryT
 }
 
 int OutputBoxAccessible::characterCount() const {
-    return static_cast<int>(box()->characterCount());
+    return static_cast<int>(sheet().characterCount());
 }
 
 QRect OutputBoxAccessible::characterRect(int offset) const {
-    const QRect inView = box()->characterRect(box()->sheet().snapToCharacter(toBytes(offset)));
+    const QRect inView = box()->characterRect(sheet().snapToCharacter(toBytes(offset)));
     return QRect(box()->viewport()->mapToGlobal(inView.topLeft()), inView.size());
 }
 

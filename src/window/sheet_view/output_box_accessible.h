@@ -11,10 +11,11 @@
 namespace zorvanta {
 
 class OutputBox;
+class SheetText;
 
 // The output box as a screen reader meets it: a read-only multi-line text, read through
-// Qt's text interface over the sheet. The sheet counts GBK bytes; the interface counts the
-// characters of the decoded text, line ends as "\r\n".
+// Qt's text interface over the sheet the box views. The sheet counts GBK bytes; the interface
+// counts the characters of the decoded text, line ends as "\r\n".
 class OutputBoxAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
   public:
     explicit OutputBoxAccessible(OutputBox* box);
@@ -41,6 +42,7 @@ class OutputBoxAccessible : public QAccessibleWidget, public QAccessibleTextInte
 
   private:
     OutputBox* box() const;
+    SheetText& sheet() const;
     std::size_t toBytes(int offset) const;
     int toOffset(std::size_t bytes) const;
     // The text from start to end, and its character offsets.

@@ -135,9 +135,9 @@ void BatchDriverTest::countOfTwo() {
     typeCount(QStringLiteral("2"));
     issue(start);
     QCOMPARE(period(), runningPeriod);
-    QVERIFY(box()->text().empty());
+    QVERIFY(box()->sheet().text().empty());
     QVERIFY(waitForStop());
-    QCOMPARE(static_cast<int>(box()->text().size()), bytes);
+    QCOMPARE(static_cast<int>(box()->sheet().text().size()), bytes);
     QCOMPARE(batch().batchStepsDone(), 0);
     QVERIFY(!batch().timer().isRunning());
     QVERIFY(started->dialogs.messages.isEmpty());
@@ -169,7 +169,7 @@ void BatchDriverTest::refusedCounts() {
     QCOMPARE(period(), 0);
     QVERIFY(!batch().timer().isRunning());
     QCoreApplication::processEvents();
-    QVERIFY(box()->text().empty());
+    QVERIFY(box()->sheet().text().empty());
 }
 
 void BatchDriverTest::refusedStartLeavesTheBatchRunning() {
@@ -190,8 +190,9 @@ void BatchDriverTest::ticksGoOnWhileAMessageIsOpen() {
     QTRY_VERIFY(batch().batchStepsDone() >= 1);
     bool appendedMeanwhile = false;
     started->dialogs.whileMessageShown = [&] {
-        const std::size_t before = box()->text().size();
-        appendedMeanwhile = QTest::qWaitFor([&] { return box()->text().size() > before; }, 5000);
+        const std::size_t before = box()->sheet().text().size();
+        appendedMeanwhile =
+            QTest::qWaitFor([&] { return box()->sheet().text().size() > before; }, 5000);
     };
     field()->setText(QStringLiteral("0"));
     issue(Start::SingleRows);
@@ -205,8 +206,8 @@ void BatchDriverTest::mixedBatchContinuesAnOpenRow() {
     typeCount(QStringLiteral("3"));
     issue(Start::MixedProblems);
     QVERIFY(waitForStop());
-    QCOMPARE(static_cast<int>(box()->text().size()), rowBytes);
-    QVERIFY(box()->text().ends_with("\r\n\r\n"));
+    QCOMPARE(static_cast<int>(box()->sheet().text().size()), rowBytes);
+    QVERIFY(box()->sheet().text().ends_with("\r\n\r\n"));
     QCOMPARE(started->window->generator().mixedRowFill(), 0);
 }
 
@@ -217,7 +218,7 @@ void BatchDriverTest::switchingModeCountsOn() {
     issue(Start::RandomRows);
     QCOMPARE(period(), 11);
     QVERIFY(waitForStop());
-    QCOMPARE(static_cast<int>(box()->text().size()), 6 * rowBytes);
+    QCOMPARE(static_cast<int>(box()->sheet().text().size()), 6 * rowBytes);
 }
 
 void BatchDriverTest::countEditedToTheStepsDoneStopsAtTheNextTick() {
@@ -227,7 +228,7 @@ void BatchDriverTest::countEditedToTheStepsDoneStopsAtTheNextTick() {
     const std::int64_t steps = batch().batchStepsDone();
     field()->setText(QString::number(steps));
     QVERIFY(waitForStop());
-    QCOMPARE(static_cast<std::int64_t>(box()->text().size()), steps * rowBytes);
+    QCOMPARE(static_cast<std::int64_t>(box()->sheet().text().size()), steps * rowBytes);
     QCOMPARE(batch().batchStepsDone(), 0);
 }
 
@@ -257,7 +258,7 @@ void BatchDriverTest::rightPressReadsAPastedFullWidthCount() {
     QCOMPARE(QApplication::focusWidget(), field());
     QCOMPARE(period(), 5);
     QVERIFY(waitForStop());
-    QCOMPARE(static_cast<int>(box()->text().size()), 7 * problemBytes + 4);
+    QCOMPARE(static_cast<int>(box()->sheet().text().size()), 7 * problemBytes + 4);
     QCOMPARE(started->window->generator().mixedRowFill(), 2);
     QCOMPARE(field()->text(), QStringLiteral("７"));
 }
@@ -284,7 +285,7 @@ void BatchDriverTest::batchTextMatchesTheGenerator() {
         reference.generator.pickRandomOperation();
         reference.generator.generateMixedProblem();
     }
-    QCOMPARE(box()->text(), reference.window.text);
+    QCOMPARE(box()->sheet().text(), reference.window.text);
 }
 
 QTEST_MAIN(BatchDriverTest)

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Zorvanta developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The sheet commands over an output box that is never shown, with the dialogs answered by the
-// test: saving, with the path the next dialog offers, and exit.
+// The sheet commands over a sheet that no view shows, with the dialogs answered by the test:
+// saving, with the path the next dialog offers, copying, selecting all, clearing, and exit.
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -12,9 +14,10 @@
 #include "file_size_limit.h"
 #include "first_row.h"
 #include "scripted_dialogs.h"
+#include "sheet/sheet_text.h"
 #include "window/commands/sheet_commands.h"
 #include "window/printing/sheet_printer.h"
-#include "window/sheet_view/output_box.h"
+#include "window/sheet_view/char_widths.h"
 
 using namespace zorvanta;
 using zorvanta::testing::FileSizeLimit;
@@ -55,6 +58,8 @@ class SheetCommandsAloneTest : public QObject {
     void saveOffersTheLastConfirmedPath();
     void failedSaveKeepsTheOldFile();
     void saveIntoAMissingFolderFails();
+    void copyTakesTheSelectionDecoded();
+    void selectAllThenClearEmptiesTheSheet();
     void exitClosesAfterTheCaller();
 
   private:
@@ -65,7 +70,7 @@ class SheetCommandsAloneTest : public QObject {
     std::unique_ptr<QTemporaryDir> folder;
     ScriptedDialogs dialogs;
     std::unique_ptr<QWidget> window;
-    OutputBox* box = nullptr;
+    std::unique_ptr<SheetText> sheet;
     SheetCommands* commands = nullptr;
     CloseCounter closeCounter;
 };
@@ -77,13 +82,14 @@ void SheetCommandsAloneTest::init() {
     window = std::make_unique<QWidget>();
     window->installEventFilter(&closeCounter);
     closeCounter.closes = 0;
-    box = new OutputBox(window.get());
-    commands = new SheetCommands(*box, dialogs, *window, std::make_unique<SheetPrinter>());
-    box->appendOutput(firstTwentyRow);
+    sheet = std::make_unique<SheetText>(std::make_unique<CharWidths>(QFontMetrics(QFont())));
+    commands = new SheetCommands(*sheet, dialogs, *window, std::make_unique<SheetPrinter>());
+    sheet->append(firstTwentyRow);
 }
 
 void SheetCommandsAloneTest::cleanup() {
     window.reset();
+    sheet.reset();
     folder.reset();
 }
 
@@ -91,7 +97,7 @@ void SheetCommandsAloneTest::cancelledSaveWritesNothing() {
     const QString path = pathInFolder("sheet.txt");
     dialogs.saveAnswers = {path, std::nullopt};
     commands->save();
-    box->appendOutput(firstTwentyRow);
+    sheet->append(firstTwentyRow);
     commands->save();
     QCOMPARE(fileBytes(path), QByteArray::fromStdString(firstTwentyRow));
     QVERIFY(dialogs.messages.isEmpty());
@@ -133,6 +139,31 @@ void SheetCommandsAloneTest::saveIntoAMissingFolderFails() {
     QVERIFY(dialogs.messages[0].startsWith(saveFailed));
     QVERIFY(!QFileInfo::exists(pathInFolder("gone")));
     QCOMPARE(closeCounter.closes, 0);
+}
+
+// A selection of one byte asks for more; "÷" and the line end come out as the box shows them.
+void SheetCommandsAloneTest::copyTakesTheSelectionDecoded() {
+    QApplication::clipboard()->setText(QStringLiteral("before"));
+    sheet->select(0, 1);
+    commands->copy();
+    QCOMPARE(dialogs.messages, QStringList{QStringLiteral("请选择需要复制的文本")});
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("before"));
+    sheet->clear();
+    sheet->append("64\xA1\xC2 8\r\n");
+    sheet->select(0, 8);
+    commands->copy();
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("64÷ 8\r\n"));
+    QCOMPARE(dialogs.messages.size(), 1);
+}
+
+void SheetCommandsAloneTest::selectAllThenClearEmptiesTheSheet() {
+    commands->selectAll();
+    QCOMPARE(sheet->selectionLength(), firstTwentyRow.size());
+    commands->clear();
+    QVERIFY(sheet->text().empty());
+    QCOMPARE(sheet->selectionLength(), std::size_t(0));
+    commands->print();
+    QCOMPARE(dialogs.messages, QStringList{QStringLiteral("你还没有出题,请先出题再打印")});
 }
 
 // The menu's handler runs inside the menu's own event handling; the window closes after.

@@ -172,7 +172,7 @@ class SheetCommandsTest : public QObject {
     QStringList sheetRows() const {
         QStringList rows;
         for (const QString& line :
-             QString::fromStdString(box()->text()).split(QStringLiteral("\r\n"))) {
+             QString::fromStdString(box()->sheet().text()).split(QStringLiteral("\r\n"))) {
             if (!line.isEmpty()) {
                 rows << line.simplified();
             }
@@ -238,7 +238,7 @@ void SheetCommandsTest::menuItemRunsWithEitherButton() {
     const QRect selectAll = menu()->actionGeometry(item(QStringLiteral("全选")));
     QTest::mouseClick(menu(), button, Qt::NoModifier, selectAll.center());
     QTRY_VERIFY(!menu()->isVisible());
-    QCOMPARE(box()->selectedText(), firstTwentyRow);
+    QCOMPARE(std::string(box()->sheet().selectedText()), firstTwentyRow);
 }
 
 void SheetCommandsTest::escapeDismissesOnlyTheMenu() {
@@ -248,8 +248,8 @@ void SheetCommandsTest::escapeDismissesOnlyTheMenu() {
     QTest::keyClick(menu(), Qt::Key_Escape);
     QTRY_VERIFY(!menu()->isVisible());
     QVERIFY(started->window->isVisible());
-    QCOMPARE(box()->text(), firstTwentyRow);
-    QCOMPARE(box()->selectionLength(), 0u);
+    QCOMPARE(box()->sheet().text(), firstTwentyRow);
+    QCOMPARE(box()->sheet().selectionLength(), 0u);
 }
 
 void SheetCommandsTest::menuKeyOpensTheMenuAndSaves_data() {
@@ -322,8 +322,8 @@ void SheetCommandsTest::saveTakesRowsAppendedWhileTheDialogWasOpen() {
     started->dialogs.saveAnswers.push_back(path);
     started->dialogs.whileSaveDialogShown = [this] { click(controls::singleRowButton); };
     run(QStringLiteral("保存"));
-    QCOMPARE(box()->text().size(), 2 * firstTwentyRow.size());
-    QCOMPARE(fileBytes(path), QByteArray::fromStdString(box()->text()));
+    QCOMPARE(box()->sheet().text().size(), 2 * firstTwentyRow.size());
+    QCOMPARE(fileBytes(path), QByteArray::fromStdString(box()->sheet().text()));
 }
 
 // "复制" refuses a selection of less than two bytes; Ctrl+C in the box copies any selection,
@@ -349,7 +349,7 @@ void SheetCommandsTest::copyNeedsTwoBytes() {
     click(controls::divideButton);
     click(controls::singleRowButton);
     QApplication::clipboard()->setText(QStringLiteral("before"));
-    box()->setSelection(static_cast<std::size_t>(start), static_cast<std::size_t>(end));
+    box()->sheet().select(static_cast<std::size_t>(start), static_cast<std::size_t>(end));
     run(QStringLiteral("复制"));
     if (end - start < 2) {
         QCOMPARE(started->dialogs.messages, QStringList{QStringLiteral("请选择需要复制的文本")});
@@ -382,12 +382,12 @@ void SheetCommandsTest::clearKeepsTheMixedRowCount() {
     click(controls::mixedButton);
     click(controls::mixedButton);
     run(QStringLiteral("清空"));
-    QVERIFY(box()->text().empty());
+    QVERIFY(box()->sheet().text().empty());
     for (int i = 0; i < 3; ++i) {
         click(controls::mixedButton);
     }
-    QCOMPARE(box()->text().size(), 3u * 18 + 4);
-    QVERIFY(box()->text().ends_with("\r\n\r\n"));
+    QCOMPARE(box()->sheet().text().size(), 3u * 18 + 4);
+    QVERIFY(box()->sheet().text().ends_with("\r\n\r\n"));
 }
 
 void SheetCommandsTest::exitItemClosesTheWindow() {
@@ -440,7 +440,7 @@ void SheetCommandsTest::printedLinesAreTheBoxLines() {
             .replaceInStrings(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     QStringList expected;
     for (const QString& line :
-         QString::fromStdString(box()->text()).split(QStringLiteral("\r\n"))) {
+         QString::fromStdString(box()->sheet().text()).split(QStringLiteral("\r\n"))) {
         if (!line.isEmpty()) {
             expected << line.simplified();
         }

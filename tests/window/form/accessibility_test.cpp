@@ -79,7 +79,7 @@ class AccessibilityTest : public QObject {
         click(controls::twentyRangeButton);
         click(controls::divideButton);
         click(controls::singleRowButton);
-        QCOMPARE(box()->text(), divisionRow);
+        QCOMPARE(box()->sheet().text(), divisionRow);
     }
 
     std::unique_ptr<StartedWindow> started;
@@ -150,9 +150,9 @@ void AccessibilityTest::mixedButtonOffersItsBatch() {
     click(controls::twentyRangeButton);
     actions->doAction(QStringLiteral("批量随机混合出题"));
     QCOMPARE(started->window->batch().timer().period(), 5);
-    QTRY_COMPARE(box()->text().size(), 2u * 18u);
+    QTRY_COMPARE(box()->sheet().text().size(), 2u * 18u);
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QCOMPARE(box()->text().size(), 3u * 18u);
+    QCOMPARE(box()->sheet().text().size(), 3u * 18u);
 }
 
 void AccessibilityTest::outputBoxIsAReadOnlyMultiLineText() {
@@ -212,7 +212,7 @@ void AccessibilityTest::selectionAndCaretInCharacters() {
     generateDivisionRow();
     QCOMPARE(boxText()->cursorPosition(), divisionRowCharacters);
     boxText()->setSelection(0, 1, 4);
-    QCOMPARE(box()->selectedText(), std::string("6\xA1\xC2 "));
+    QCOMPARE(std::string(box()->sheet().selectedText()), std::string("6\xA1\xC2 "));
     QCOMPARE(boxText()->selectionCount(), 1);
     int start = -1;
     int end = -1;
@@ -221,7 +221,7 @@ void AccessibilityTest::selectionAndCaretInCharacters() {
     QCOMPARE(end, 4);
     QCOMPARE(boxText()->cursorPosition(), 4);
     boxText()->setCursorPosition(3);
-    QCOMPARE(box()->caretPosition(), 4u);
+    QCOMPARE(box()->sheet().caret(), 4u);
     QCOMPARE(boxText()->selectionCount(), 0);
     QCOMPARE(boxText()->offsetAtPoint(boxText()->characterRect(2).center()), 2);
 }
@@ -233,7 +233,7 @@ void AccessibilityTest::linesFollowOneAnotherThroughTheSheet() {
     generateDivisionRow();
     click(controls::singleRowButton);
     click(controls::singleRowButton);
-    const QString whole = decodeGbk(box()->text());
+    const QString whole = decodeGbk(box()->sheet().text());
     QCOMPARE(boxText()->characterCount(), whole.size());
     QString lines;
     int lineCount = 0;
@@ -245,7 +245,7 @@ void AccessibilityTest::linesFollowOneAnotherThroughTheSheet() {
         QCOMPARE(end, lines.size());
         boxText()->setCursorPosition(start);
         QCOMPARE(boxText()->cursorPosition(), start);
-        QCOMPARE(box()->sheet().lineOf(box()->caretPosition()), std::size_t(lineCount));
+        QCOMPARE(box()->sheet().lineOf(box()->sheet().caret()), std::size_t(lineCount));
         offset = end;
     }
     QCOMPARE(lines, whole);
@@ -259,16 +259,16 @@ void AccessibilityTest::valueFollowsEveryChange() {
     generateDivisionRow();
     QCOMPARE(value(), decodeGbk(divisionRow));
     QCOMPARE(value(), decodeGbk(divisionRow));
-    box()->appendOutput("6\xA1\xC2");
+    box()->sheet().append("6\xA1\xC2");
     QCOMPARE(value(), decodeGbk(divisionRow) + QStringLiteral("6÷"));
     int start = -1;
     int end = -1;
     QCOMPARE(boxText()->textAtOffset(5, QAccessible::NoBoundary, &start, &end), value());
     QCOMPARE(start, 0);
     QCOMPARE(end, divisionRowCharacters + 2);
-    box()->clear();
+    box()->sheet().clear();
     QCOMPARE(value(), QString());
-    box()->appendOutput("1 + 2");
+    box()->sheet().append("1 + 2");
     QCOMPARE(value(), QStringLiteral("1 + 2"));
 }
 
@@ -292,7 +292,7 @@ void AccessibilityTest::appendsAndClearAreAnnounced() {
     }
     QCOMPARE(inserted, decodeGbk(divisionRow));
     changes.clear();
-    box()->clear();
+    box()->sheet().clear();
     QAccessible::installUpdateHandler(nullptr);
     QCOMPARE(changes.size(), 1u);
     QCOMPARE(changes[0].type, QAccessible::TextRemoved);

@@ -179,7 +179,7 @@ void MainWindowTest::initialState() {
     auto* field = started->control<QLineEdit>(controls::countField);
     QCOMPARE(field->palette().color(QPalette::Text), QColor(128, 128, 128));
     QCOMPARE(control(controls::mixedButton)->toolTip(), QStringLiteral("右键单击批量随机混合出题"));
-    QVERIFY(box()->text().empty());
+    QVERIFY(box()->sheet().text().empty());
     QCOMPARE(started->pads.padThree, std::string("   "));
     QCOMPARE(box()->font().pixelSize(), 12);
     QCOMPARE(control(controls::addButton)->font().pixelSize(), 16);
@@ -191,7 +191,7 @@ void MainWindowTest::disabledButtonsDoNothing() {
         QTest::mousePress(control(name), Qt::RightButton);
         QTest::mouseRelease(control(name), Qt::RightButton);
     }
-    QVERIFY(box()->text().empty());
+    QVERIFY(box()->sheet().text().empty());
     QCOMPARE(started->window->generator().random().randomState(), 1u);
 }
 
@@ -229,7 +229,7 @@ void MainWindowTest::arrowKeyMovesTheRangeLikeAClick() {
 void MainWindowTest::firstRowOfTheTwentyRange() {
     QTest::mouseClick(control(controls::twentyRangeButton), Qt::LeftButton);
     QTest::mouseClick(control(controls::singleRowButton), Qt::LeftButton);
-    QCOMPARE(box()->text(), zorvanta::testing::firstTwentyAdditionRow);
+    QCOMPARE(box()->sheet().text(), zorvanta::testing::firstTwentyAdditionRow);
 }
 
 void MainWindowTest::mixedProblemsOfFiveClicks() {
@@ -245,8 +245,9 @@ void MainWindowTest::mixedProblemsOfFiveClicks() {
                      qstrcmp(name, expected) == 0);
         }
     }
-    QCOMPARE(box()->text(), std::string("15 - 8  = (    )  10 + 5  = (    )  19 X 8  = (    )  "
-                                        "6 + 6   = (    )  8 - 2   = (    )  \r\n\r\n"));
+    QCOMPARE(box()->sheet().text(),
+             std::string("15 - 8  = (    )  10 + 5  = (    )  19 X 8  = (    )  "
+                         "6 + 6   = (    )  8 - 2   = (    )  \r\n\r\n"));
 }
 
 void MainWindowTest::randomRowChecksTheDrawnOperation() {
@@ -256,7 +257,7 @@ void MainWindowTest::randomRowChecksTheDrawnOperation() {
     // The first draw of a run picks "-".
     QVERIFY(started->control<QRadioButton>(controls::subtractButton)->isChecked());
     QVERIFY(!started->control<QRadioButton>(controls::divideButton)->isChecked());
-    QCOMPARE(box()->text().substr(0, 18), std::string("98 - 54 = (    )  "));
+    QCOMPARE(box()->sheet().text().substr(0, 18), std::string("98 - 54 = (    )  "));
 }
 
 void MainWindowTest::programWriteChangesOneButtonAlone() {

@@ -36,7 +36,7 @@ std::string generateARow(bool onCreated) {
     }
     window.findChild<QRadioButton*>(QString::fromUtf8(controls::twentyRangeButton))->click();
     window.findChild<QPushButton*>(QString::fromUtf8(controls::singleRowButton))->click();
-    return window.findChild<OutputBox*>(QString::fromUtf8(controls::outputBox))->text();
+    return window.findChild<OutputBox*>(QString::fromUtf8(controls::outputBox))->sheet().text();
 }
 
 // A window used before its creation event would write problems without their pads, short and

@@ -8,6 +8,8 @@
 #include <QTest>
 
 #include "first_row.h"
+#include "sheet/sheet_text.h"
+#include "window/sheet_view/char_widths.h"
 #include "window/sheet_view/output_box.h"
 
 using namespace zorvanta;
@@ -24,7 +26,10 @@ class OutputBoxTest : public QObject {
 
   private Q_SLOTS:
     void init();
-    void cleanup() { box.reset(); }
+    void cleanup() {
+        box.reset();
+        sheet.reset();
+    }
 
     void keepsTheAppendedBytes();
     void appendDropsTheSelectionAndGoesToTheEnd();
@@ -41,11 +46,13 @@ class OutputBoxTest : public QObject {
     void rightPressIsReported();
 
   private:
+    std::unique_ptr<SheetText> sheet;
     std::unique_ptr<OutputBox> box;
 };
 
 void OutputBoxTest::init() {
-    box = std::make_unique<OutputBox>();
+    sheet = std::make_unique<SheetText>(std::make_unique<CharWidths>(QFontMetrics(QFont())));
+    box = std::make_unique<OutputBox>(*sheet);
     QFont font;
     font.setFamilies({QStringLiteral("Noto Sans Mono CJK SC")});
     font.setPixelSize(12);
@@ -58,39 +65,39 @@ void OutputBoxTest::init() {
 }
 
 void OutputBoxTest::keepsTheAppendedBytes() {
-    box->appendOutput(row);
-    box->appendOutput("\r\n");
-    box->appendOutput("\r\n");
-    box->appendOutput(division);
-    QCOMPARE(box->text(), row + "\r\n\r\n" + division);
+    sheet->append(row);
+    sheet->append("\r\n");
+    sheet->append("\r\n");
+    sheet->append(division);
+    QCOMPARE(sheet->text(), row + "\r\n\r\n" + division);
 }
 
 void OutputBoxTest::appendDropsTheSelectionAndGoesToTheEnd() {
-    box->appendOutput(row);
-    box->setSelection(2, 9);
-    QCOMPARE(box->selectionLength(), 7u);
-    box->appendOutput(division);
-    QCOMPARE(box->text(), row + division);
-    QCOMPARE(box->selectionLength(), 0u);
-    QCOMPARE(box->caretPosition(), box->text().size());
+    sheet->append(row);
+    sheet->select(2, 9);
+    QCOMPARE(sheet->selectionLength(), 7u);
+    sheet->append(division);
+    QCOMPARE(sheet->text(), row + division);
+    QCOMPARE(sheet->selectionLength(), 0u);
+    QCOMPARE(sheet->caret(), sheet->text().size());
 }
 
 void OutputBoxTest::selectAllSelectsEverything() {
-    box->appendOutput(division);
-    box->appendOutput("\r\n");
-    box->selectAll();
-    QCOMPARE(box->selectionStart(), 0u);
-    QCOMPARE(box->selectedText(), division + "\r\n");
-    QCOMPARE(box->caretPosition(), box->text().size());
+    sheet->append(division);
+    sheet->append("\r\n");
+    sheet->selectAll();
+    QCOMPARE(sheet->selectionStart(), 0u);
+    QCOMPARE(std::string(sheet->selectedText()), division + "\r\n");
+    QCOMPARE(sheet->caret(), sheet->text().size());
 }
 
 // "÷" is two bytes: a selection never ends between them, and alone it is two bytes long.
 void OutputBoxTest::selectionSnapsToWholeCharacters() {
-    box->appendOutput(division);
-    box->setSelection(2, 3);
-    QCOMPARE(box->selectionLength(), 0u);
-    box->setSelection(2, 4);
-    QCOMPARE(box->selectedText(), std::string("\xA1\xC2"));
+    sheet->append(division);
+    sheet->select(2, 3);
+    QCOMPARE(sheet->selectionLength(), 0u);
+    sheet->select(2, 4);
+    QCOMPARE(std::string(sheet->selectedText()), std::string("\xA1\xC2"));
 }
 
 void OutputBoxTest::keyboardSelects_data() {
@@ -113,27 +120,27 @@ void OutputBoxTest::keyboardSelects() {
     QFETCH(int, modifiers);
     QFETCH(int, presses);
     QFETCH(QByteArray, selected);
-    box->appendOutput(division);
-    box->appendOutput("\r\n");
-    box->appendOutput("\r\n");
+    sheet->append(division);
+    sheet->append("\r\n");
+    sheet->append("\r\n");
     QTest::keyClick(box.get(), Qt::Key_Home, Qt::ControlModifier);
-    QCOMPARE(box->caretPosition(), 0u);
+    QCOMPARE(sheet->caret(), 0u);
     for (int i = 0; i < presses; ++i) {
         QTest::keyClick(box.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
     }
-    QCOMPARE(QByteArray::fromStdString(box->selectedText()), selected);
+    QCOMPARE(QByteArray::fromStdString(std::string(sheet->selectedText())), selected);
 }
 
 void OutputBoxTest::typingChangesNothing() {
-    box->appendOutput(division);
+    sheet->append(division);
     QTest::keyClicks(box.get(), QStringLiteral("abc 1"));
     QTest::keyClick(box.get(), Qt::Key_Backspace);
     QTest::keyClick(box.get(), Qt::Key_Return);
-    QCOMPARE(box->text(), division);
+    QCOMPARE(sheet->text(), division);
 }
 
 void OutputBoxTest::mouseDragSelects() {
-    box->appendOutput(row);
+    sheet->append(row);
     QWidget* view = box->viewport();
     const int y = box->fontMetrics().height() / 2;
     QTest::mousePress(view, Qt::LeftButton, Qt::NoModifier, QPoint(2, y));
@@ -142,25 +149,25 @@ void OutputBoxTest::mouseDragSelects() {
                      Qt::NoModifier);
     QApplication::sendEvent(view, &move);
     QTest::mouseRelease(view, Qt::LeftButton, Qt::NoModifier, QPoint(view->width() - 2, y));
-    QCOMPARE(box->selectedText(), row);
+    QCOMPARE(std::string(sheet->selectedText()), row);
 }
 
 void OutputBoxTest::clearEmptiesTheBox() {
-    box->appendOutput(row);
-    box->appendOutput("\r\n");
-    box->clear();
-    QVERIFY(box->text().empty());
-    box->selectAll();
-    QCOMPARE(box->selectionLength(), 0u);
-    box->appendOutput(division);
-    QCOMPARE(box->text(), division);
+    sheet->append(row);
+    sheet->append("\r\n");
+    sheet->clear();
+    QVERIFY(sheet->text().empty());
+    sheet->selectAll();
+    QCOMPARE(sheet->selectionLength(), 0u);
+    sheet->append(division);
+    QCOMPARE(sheet->text(), division);
 }
 
 void OutputBoxTest::appendScrollsTheEndIntoView() {
     for (int i = 0; i < 200; ++i) {
-        box->appendOutput(row);
-        box->appendOutput("\r\n");
-        box->appendOutput("\r\n");
+        sheet->append(row);
+        sheet->append("\r\n");
+        sheet->append("\r\n");
     }
     QScrollBar* bar = box->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
@@ -171,7 +178,7 @@ void OutputBoxTest::appendScrollsTheEndIntoView() {
 
 void OutputBoxTest::longLinesScrollSideways() {
     box->resize(200, 200);
-    box->appendOutput(row);
+    sheet->append(row);
     QScrollBar* bar = box->horizontalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QTRY_COMPARE(bar->value(), bar->maximum());
@@ -180,8 +187,8 @@ void OutputBoxTest::longLinesScrollSideways() {
 }
 
 void OutputBoxTest::selectionShowsOnlyWithFocus() {
-    box->appendOutput(std::string(40, '8'));
-    box->selectAll();
+    sheet->append(std::string(40, '8'));
+    sheet->selectAll();
     const QColor highlight = box->palette().color(QPalette::Highlight);
     auto highlighted = [&] {
         const QImage image = box->viewport()->grab().toImage();
@@ -197,17 +204,17 @@ void OutputBoxTest::selectionShowsOnlyWithFocus() {
     QVERIFY(highlighted());
     box->clearFocus();
     QVERIFY(!highlighted());
-    QCOMPARE(box->selectionLength(), 40u);
+    QCOMPARE(sheet->selectionLength(), 40u);
 }
 
 void OutputBoxTest::rightPressIsReported() {
     QSignalSpy spy(box.get(), &OutputBox::rightPressed);
-    box->appendOutput(row);
-    box->setSelection(0, 5);
+    sheet->append(row);
+    sheet->select(0, 5);
     QTest::mousePress(box->viewport(), Qt::RightButton, Qt::NoModifier, QPoint(40, 20));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toPoint(), box->viewport()->mapToGlobal(QPoint(40, 20)));
-    QCOMPARE(box->selectionLength(), 5u);
+    QCOMPARE(sheet->selectionLength(), 5u);
 }
 
 QTEST_MAIN(OutputBoxTest)
