@@ -364,5 +364,46 @@ INSTANTIATE_TEST_SUITE_P(Table, HitInLine,
                                            HitCase{"RightOfTheLine", 500, 6}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Writes down what the sheet tells it, one line a change.
+class RecordingListener : public SheetListener {
+  public:
+    std::vector<std::string> heard;
+
+    void sheetAppended(std::size_t firstChangedLine, std::size_t characterOffset,
+                       std::string_view gbk) override {
+        heard.push_back("appended line " + std::to_string(firstChangedLine) + " offset " +
+                        std::to_string(characterOffset) + " " + std::string(gbk));
+    }
+    void sheetCleared(std::string_view removed) override {
+        heard.push_back("cleared " + std::string(removed));
+    }
+    void sheetSelectionMoved() override { heard.push_back("selection moved"); }
+};
+
+// Every change is told once, after it is made, with what a listener needs to follow it
+// without asking; a removed listener hears nothing more.
+TEST(SheetListeners, HearEveryChangeUntilRemoved) {
+    SheetText sheet(std::make_unique<FixedWidths>());
+    RecordingListener listener;
+    sheet.addListener(listener);
+    sheet.append("7 + 1\r\n");
+    sheet.append("\xA1\xC2");
+    sheet.moveCaret(2, false);
+    sheet.select(0, 3);
+    sheet.selectAll();
+    sheet.clear();
+    sheet.removeListener(listener);
+    sheet.append("gone");
+    sheet.selectAll();
+    const std::vector<std::string> expected{"appended line 0 offset 0 7 + 1\r\n",
+                                            "appended line 1 offset 7 \xA1\xC2",
+                                            "selection moved",
+                                            "selection moved",
+                                            "selection moved",
+                                            "cleared 7 + 1\r\n\xA1\xC2"};
+    EXPECT_EQ(listener.heard, expected);
+    EXPECT_TRUE(sheet.text() == "gone");
+}
+
 }  // namespace
 }  // namespace zorvanta
