@@ -42,7 +42,7 @@ using namespace zorvanta;
 
 // An output box that keeps a bounded tail of the text, like a sheet that is saved and
 // cleared now and then, so the measurement is of the generator and not of memory growth.
-class MemorySink : public OutputSink, public OperationChecks {
+class MemorySink : public OutputSink {
   public:
     MemorySink() { text.reserve(capacity); }
 
@@ -52,14 +52,6 @@ class MemorySink : public OutputSink, public OperationChecks {
         }
         text.append(piece);
     }
-    bool isChecked(Operation operation) const override { return operation == checked; }
-    void setChecked(Operation operation, bool on) override {
-        if (on) {
-            checked = operation;
-        }
-    }
-
-    Operation checked = Operation::Add;
 
   private:
     static constexpr std::size_t capacity = 1 << 20;
@@ -70,14 +62,13 @@ void generateRows(benchmark::State& state, Operation operation, OperandBounds bo
     PadTexts pads;
     pads.create();
     MemorySink sink;
-    sink.checked = operation;
-    ProblemGenerator generator(sink, sink, pads);
+    ProblemGenerator generator(sink, pads);
     generator.setOperandBounds(bounds);
-    generator.generateRow();
+    generator.generateRow(operation);
 
     const long long allocationsBefore = allocations.load();
     for (auto _ : state) {
-        generator.generateRow();
+        generator.generateRow(operation);
     }
     const double problems = 5.0 * static_cast<double>(state.iterations());
     state.counters["problems/s"] = benchmark::Counter(problems, benchmark::Counter::kIsRate);
@@ -89,13 +80,12 @@ void mixedProblems(benchmark::State& state) {
     PadTexts pads;
     pads.create();
     MemorySink sink;
-    ProblemGenerator generator(sink, sink, pads);
+    ProblemGenerator generator(sink, pads);
     generator.setOperandBounds(hundredRange);
 
     const long long allocationsBefore = allocations.load();
     for (auto _ : state) {
-        generator.pickRandomOperation();
-        generator.generateMixedProblem();
+        generator.generateMixedProblem(generator.pickRandomOperation());
     }
     const double problems = static_cast<double>(state.iterations());
     state.counters["problems/s"] = benchmark::Counter(problems, benchmark::Counter::kIsRate);

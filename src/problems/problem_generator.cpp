@@ -32,25 +32,10 @@ char* appendNumber(char* out, std::int32_t value) {
     return std::to_chars(out, out + 11, value).ptr;
 }
 
-// The order in which the picker writes the check states for each drawn operation: the drawn
-// one is checked first, then the other three are unchecked in this order.
-struct CheckWrites {
-    Operation checked;
-    std::array<Operation, 3> unchecked;
-};
-
-constexpr std::array<CheckWrites, 4> pickerWrites{{
-    {Operation::Add, {Operation::Subtract, Operation::Multiply, Operation::Divide}},
-    {Operation::Subtract, {Operation::Add, Operation::Multiply, Operation::Divide}},
-    {Operation::Multiply, {Operation::Subtract, Operation::Add, Operation::Divide}},
-    {Operation::Divide, {Operation::Subtract, Operation::Multiply, Operation::Add}},
-}};
-
 }  // namespace
 
-ProblemGenerator::ProblemGenerator(OperationChecks& checks, OutputSink& output,
-                                   const PadTexts& pads, RandomGenerator random)
-    : random_(random), checks_(checks), output_(output), pads_(pads) {}
+ProblemGenerator::ProblemGenerator(OutputSink& output, const PadTexts& pads, RandomGenerator random)
+    : random_(random), output_(output), pads_(pads) {}
 
 void ProblemGenerator::drawOperands(Operation operation) {
     switch (operation) {
@@ -107,26 +92,22 @@ void ProblemGenerator::rowEnd() {
     output_.appendOutput(lineEnd);
 }
 
-void ProblemGenerator::generateRow() {
-    const Operation operation = checkedOperation(checks_);
+void ProblemGenerator::generateRow(Operation operation) {
     for (std::int32_t i = 0; i < problemsPerRow; ++i) {
         appendProblem(operation);
     }
     rowEnd();
 }
 
-void ProblemGenerator::pickRandomOperation() {
+// A draw of 1 to 4 is "+", "-", "x" or "÷".
+Operation ProblemGenerator::pickRandomOperation() {
     const std::int32_t drawn =
-        random_.randomInRange(1, static_cast<std::int32_t>(pickerWrites.size()));
-    const CheckWrites& writes = pickerWrites[drawn - 1];
-    checks_.setChecked(writes.checked, true);
-    for (const Operation operation : writes.unchecked) {
-        checks_.setChecked(operation, false);
-    }
+        random_.randomInRange(1, static_cast<std::int32_t>(allOperations.size()));
+    return allOperations[static_cast<std::size_t>(drawn - 1)];
 }
 
-void ProblemGenerator::generateMixedProblem() {
-    appendProblem(checkedOperation(checks_));
+void ProblemGenerator::generateMixedProblem(Operation operation) {
+    appendProblem(operation);
     ++mixedRowFill_;
     if (mixedRowFill_ == problemsPerRow) {
         rowEnd();

@@ -7,7 +7,6 @@
 
 #include "problems/operand_bounds.h"
 #include "problems/operation.h"
-#include "problems/operation_checks.h"
 #include "problems/output_sink.h"
 #include "problems/pad_texts.h"
 #include "problems/random_generator.h"
@@ -15,22 +14,22 @@
 namespace zorvanta {
 
 // Builds drill problems and appends their texts to an output sink: single problems, rows of
-// five of one operation, and the mixed stream of one problem at a time, five to a row. The
-// operation comes from the check states; the random operation picker writes them.
+// five of one operation, and the mixed stream of one problem at a time, five to a row. It is
+// told the operation, and draws one at random when asked; it shows nothing of either.
 class ProblemGenerator {
   public:
     // A generator whose draws start from the given state; a run's start from the first.
-    ProblemGenerator(OperationChecks& checks, OutputSink& output, const PadTexts& pads,
+    ProblemGenerator(OutputSink& output, const PadTexts& pads,
                      RandomGenerator random = RandomGenerator());
 
     // One problem of the given operation, appended as one text of 18 bytes.
     void appendProblem(Operation operation);
-    // Five problems of the checked operation, then the row end: seven appends.
-    void generateRow();
-    // Checks one of the four operations, drawn at random.
-    void pickRandomOperation();
-    // One problem of the checked operation; every fifth closes the row.
-    void generateMixedProblem();
+    // Five problems of the operation, then the row end: seven appends.
+    void generateRow(Operation operation);
+    // One of the four operations, drawn at random: one draw.
+    Operation pickRandomOperation();
+    // One problem of the operation; every fifth closes the row.
+    void generateMixedProblem(Operation operation);
     // Two line ends, appended one at a time.
     void rowEnd();
 
@@ -53,7 +52,6 @@ class ProblemGenerator {
     std::int32_t firstOperand_ = 0;
     std::int32_t secondOperand_ = 0;
     std::int32_t mixedRowFill_ = 0;
-    OperationChecks& checks_;
     OutputSink& output_;
     const PadTexts& pads_;
 };

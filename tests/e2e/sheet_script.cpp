@@ -21,17 +21,10 @@ using namespace zorvanta;
 
 namespace {
 
-class Sheet : public OperationChecks, public OutputSink {
+class Sheet : public OutputSink {
   public:
-    bool isChecked(Operation operation) const override {
-        return checks[static_cast<std::size_t>(operation)];
-    }
-    void setChecked(Operation operation, bool checked) override {
-        checks[static_cast<std::size_t>(operation)] = checked;
-    }
     void appendOutput(std::string_view piece) override { text += piece; }
 
-    std::array<bool, 4> checks{true, false, false, false};
     std::string text;
 };
 
@@ -48,14 +41,16 @@ int main(int argc, char** argv) {
     PadTexts pads;
     pads.create();
     Sheet sheet;
-    ProblemGenerator generator(sheet, sheet, pads);
+    ProblemGenerator generator(sheet, pads);
+    // The operation checked in the window: the one chosen last, or the last one drawn.
+    Operation checked = Operation::Add;
     const auto mixed = [&] {
-        generator.pickRandomOperation();
-        generator.generateMixedProblem();
+        checked = generator.pickRandomOperation();
+        generator.generateMixedProblem(checked);
     };
     const auto randomRow = [&] {
-        generator.pickRandomOperation();
-        generator.generateRow();
+        checked = generator.pickRandomOperation();
+        generator.generateRow(checked);
     };
     const std::array<std::pair<std::string_view, Operation>, 4> operations{
         {{"add", Operation::Add},
@@ -70,13 +65,13 @@ int main(int argc, char** argv) {
         } else if (command == "range100") {
             generator.setOperandBounds(hundredRange);
         } else if (command == "row") {
-            generator.generateRow();
+            generator.generateRow(checked);
         } else if (command == "random-row") {
             randomRow();
         } else if (command == "mixed") {
             mixed();
         } else if (command.starts_with("rows=")) {
-            repeat(command, "rows", [&] { generator.generateRow(); });
+            repeat(command, "rows", [&] { generator.generateRow(checked); });
         } else if (command.starts_with("random-rows=")) {
             repeat(command, "random-rows", randomRow);
         } else if (command.starts_with("mixed=")) {
@@ -85,8 +80,7 @@ int main(int argc, char** argv) {
             known = false;
             for (const auto& [name, operation] : operations) {
                 if (command == name) {
-                    sheet.checks = {};
-                    sheet.setChecked(operation, true);
+                    checked = operation;
                     known = true;
                 }
             }

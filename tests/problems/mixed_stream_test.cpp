@@ -24,10 +24,9 @@ TEST_F(Generator, FirstFiveMixedProblemsOfARun) {
                                                   Operation::Multiply, Operation::Add,
                                                   Operation::Subtract};
     for (const Operation expected : expectedChecks) {
-        generator.pickRandomOperation();
-        EXPECT_EQ(checkedOperation(window), expected);
-        EXPECT_EQ(std::count(window.checks.begin(), window.checks.end(), true), 1);
-        generator.generateMixedProblem();
+        const Operation picked = generator.pickRandomOperation();
+        EXPECT_EQ(picked, expected);
+        generator.generateMixedProblem(picked);
     }
     EXPECT_EQ(window.appends, (std::vector<std::string>{"15 - 8  = (    )  ", "10 + 5  = (    )  ",
                                                         "19 X 8  = (    )  ", "6 + 6   = (    )  ",
@@ -36,50 +35,36 @@ TEST_F(Generator, FirstFiveMixedProblemsOfARun) {
     EXPECT_EQ(generator.mixedRowFill(), 0);
 }
 
-// Whatever the buttons showed before, a pick leaves one operation checked, and the problem
-// that follows is of that operation. What was checked before changes nothing that comes out:
-// a run gives the same problems whether "+" was checked, "÷", all four or none.
-TEST(RandomPick, ChecksOneOperationWhateverWasCheckedBefore) {
-    const std::array<std::array<bool, 4>, 4> checkedBefore{{{true, false, false, false},
-                                                            {false, false, false, true},
-                                                            {true, true, true, true},
-                                                            {false, false, false, false}}};
-    std::string firstRun;
-    for (const std::array<bool, 4>& before : checkedBefore) {
-        testing::GeneratorFixture run;
-        run.generator.setOperandBounds(twentyRange);
-        std::array<bool, 4> picked{};
-        for (int pick = 0; pick < 40; ++pick) {
-            run.window.checks = before;
-            run.generator.pickRandomOperation();
-            ASSERT_EQ(std::count(run.window.checks.begin(), run.window.checks.end(), true), 1)
-                << "pick " << pick;
-            const Operation operation = checkedOperation(run.window);
-            picked[static_cast<std::size_t>(operation)] = true;
-            const std::size_t problem = run.window.appends.size();
-            run.generator.generateMixedProblem();
-            EXPECT_NE(run.window.appends[problem].find(operatorText(operation)), std::string::npos)
-                << run.window.appends[problem];
-        }
-        EXPECT_EQ(picked, (std::array<bool, 4>{true, true, true, true}));
-        if (firstRun.empty()) {
-            firstRun = run.window.text;
-        } else {
-            EXPECT_EQ(run.window.text, firstRun);
-        }
+// A pick is one draw of 1 to 4, which stands for "+", "-", "x" or "÷", and the problem that
+// follows is of the operation picked.
+TEST_F(Generator, PickIsOneDrawOfTheFourOperations) {
+    generator.setOperandBounds(twentyRange);
+    RandomGenerator reference;
+    std::array<bool, 4> picked{};
+    for (int pick = 0; pick < 40; ++pick) {
+        const Operation operation = generator.pickRandomOperation();
+        const std::int32_t draw = reference.randomInRange(1, 4);
+        ASSERT_EQ(static_cast<int>(operation), draw - 1) << "pick " << pick;
+        picked[static_cast<std::size_t>(operation)] = true;
+        const std::size_t problem = window.appends.size();
+        generator.generateMixedProblem(operation);
+        EXPECT_NE(window.appends[problem].find(operatorText(operation)), std::string::npos)
+            << window.appends[problem];
+        reference = generator.random();
     }
+    EXPECT_EQ(picked, (std::array<bool, 4>{true, true, true, true}));
 }
 
 // Two mixed problems, a row, three more: the row continues the mixed line, and the line of
 // the three later problems closes after the third.
 TEST_F(Generator, RowInsideAnOpenMixedRowLeavesTheCountAlone) {
     generator.setOperandBounds(twentyRange);
-    generator.generateMixedProblem();
-    generator.generateMixedProblem();
-    generator.generateRow();
+    generator.generateMixedProblem(Operation::Add);
+    generator.generateMixedProblem(Operation::Add);
+    generator.generateRow(Operation::Add);
     EXPECT_EQ(generator.mixedRowFill(), 2);
     for (int i = 0; i < 3; ++i) {
-        generator.generateMixedProblem();
+        generator.generateMixedProblem(Operation::Add);
     }
     ASSERT_EQ(window.appends.size(), 14u);
     std::vector<std::size_t> lineEnds;
@@ -95,7 +80,7 @@ TEST_F(Generator, RowInsideAnOpenMixedRowLeavesTheCountAlone) {
 TEST_F(Generator, SixthMixedProblemStartsTheNextRow) {
     generator.setOperandBounds(hundredRange);
     for (int i = 0; i < 6; ++i) {
-        generator.generateMixedProblem();
+        generator.generateMixedProblem(Operation::Add);
     }
     ASSERT_EQ(window.appends.size(), 8u);
     EXPECT_EQ(window.appends[5], "\r\n");

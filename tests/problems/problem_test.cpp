@@ -96,8 +96,7 @@ class ThreeDigitDividend : public GeneratorFixture,
 TEST_P(ThreeDigitDividend, HasNoPadBeforeTheBlank) {
     const DivisionCase& c = GetParam();
     ProblemGenerator drawing(
-        window, window, pads,
-        RandomGenerator(stateBeforeDivisionDraws(c.firstDraw, c.secondDraw, 9)));
+        window, pads, RandomGenerator(stateBeforeDivisionDraws(c.firstDraw, c.secondDraw, 9)));
     drawing.setOperandBounds(hundredRange);
     drawing.appendProblem(Operation::Divide);
     EXPECT_EQ(window.text, "108\xA1\xC2 12= (    )  ");

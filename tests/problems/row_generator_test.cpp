@@ -11,6 +11,7 @@
 #include "first_row.h"
 #include "generator_fixture.h"
 #include "problems/operand_bounds.h"
+#include "problems/operation_checks.h"
 #include "problems/problem_text.h"
 
 namespace zorvanta {
@@ -34,8 +35,7 @@ class FirstRow : public GeneratorFixture, public ::testing::TestWithParam<FirstR
 TEST_P(FirstRow, HasTheOperandsOfAFreshRun) {
     const FirstRowCase& c = GetParam();
     generator.setOperandBounds(c.bounds);
-    window.check(c.operation);
-    generator.generateRow();
+    generator.generateRow(c.operation);
 
     ASSERT_EQ(window.appends.size(), 7u);
     for (std::size_t i = 0; i < 5; ++i) {
@@ -92,23 +92,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Generator, FirstTwentyAdditionRowIsExactly94Bytes) {
     generator.setOperandBounds(twentyRange);
-    generator.generateRow();
+    generator.generateRow(Operation::Add);
     EXPECT_EQ(window.text, testing::firstTwentyAdditionRow);
     EXPECT_EQ(window.text.size(), 94u);
 }
 
 TEST_F(Generator, DivisionTextsCarryTheGbkDivisionSign) {
     generator.setOperandBounds(hundredRange);
-    window.check(Operation::Divide);
-    generator.generateRow();
+    generator.generateRow(Operation::Divide);
     EXPECT_EQ(window.appends[0], "64\xA1\xC2 8  = (    )  ");
     EXPECT_EQ(window.appends[2], "152\xA1\xC2 19= (    )  ");
 }
 
 TEST_F(Generator, TwoRowsAreSeparatedByOneEmptyLine) {
     generator.setOperandBounds(twentyRange);
-    generator.generateRow();
-    generator.generateRow();
+    generator.generateRow(Operation::Add);
+    generator.generateRow(Operation::Add);
     ASSERT_EQ(window.text.size(), 188u);
     EXPECT_EQ(window.text.substr(90, 4), "\r\n\r\n");
     EXPECT_EQ(window.text.substr(184, 4), "\r\n\r\n");
@@ -118,10 +117,8 @@ TEST_F(Generator, TwoRowsAreSeparatedByOneEmptyLine) {
 // A division row takes fifteen draws, so an addition row after it starts at the sixteenth.
 TEST_F(Generator, RowAfterADivisionRowStartsAtTheSixteenthDraw) {
     generator.setOperandBounds(twentyRange);
-    window.check(Operation::Divide);
-    generator.generateRow();
-    window.check(Operation::Add);
-    generator.generateRow();
+    generator.generateRow(Operation::Divide);
+    generator.generateRow(Operation::Add);
 
     RandomGenerator reference;
     for (int i = 0; i < 15; ++i) {
@@ -133,14 +130,42 @@ TEST_F(Generator, RowAfterADivisionRowStartsAtTheSixteenthDraw) {
         window.appends[7].starts_with(std::to_string(first) + " + " + std::to_string(second)));
 }
 
-TEST_F(Generator, RowReadsOnlyUpToTheFirstCheckedOperation) {
-    generator.setOperandBounds(twentyRange);
-    window.checks = {false, true, true, true};
-    generator.generateRow();
-    for (std::size_t i = 0; i < 5; ++i) {
-        EXPECT_NE(window.appends[i].find(" - "), std::string::npos) << window.appends[i];
+// Four check states, as the window's operation buttons show them.
+class Checks : public OperationChecks {
+  public:
+    explicit Checks(std::array<bool, 4> states) : states_(states) {}
+    bool isChecked(Operation operation) const override {
+        return states_[static_cast<std::size_t>(operation)];
     }
+
+  private:
+    std::array<bool, 4> states_;
+};
+
+struct CheckedCase {
+    const char* name;
+    std::array<bool, 4> states;
+    Operation checked;
+
+    friend void PrintTo(const CheckedCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class CheckedOperations : public ::testing::TestWithParam<CheckedCase> {};
+
+// The first checked button counts, in the order "+", "-", "x", "÷"; none of the first three
+// checked is "÷".
+TEST_P(CheckedOperations, AreTheFirstCheckedInTheButtonsOrder) {
+    EXPECT_EQ(checkedOperation(Checks(GetParam().states)), GetParam().checked);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    States, CheckedOperations,
+    ::testing::Values(CheckedCase{"AddAlone", {true, false, false, false}, Operation::Add},
+                      CheckedCase{
+                          "MultiplyAlone", {false, false, true, false}, Operation::Multiply},
+                      CheckedCase{"ThreeAfterAdd", {false, true, true, true}, Operation::Subtract},
+                      CheckedCase{"None", {false, false, false, false}, Operation::Divide}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zorvanta

@@ -5,21 +5,25 @@
 
 namespace zorvanta {
 
-ProblemCommands::ProblemCommands(OperationChecks& checks, SheetText& sheet, const PadTexts& pads)
-    : output_(sheet), generator_(checks, output_, pads) {}
+ProblemCommands::ProblemCommands(OperationStrip& operations, SheetText& sheet, const PadTexts& pads)
+    : operations_(operations), output_(sheet), generator_(output_, pads) {}
+
+Operation ProblemCommands::pickRandomOperation() {
+    const Operation operation = generator_.pickRandomOperation();
+    operations_.check(operation);
+    return operation;
+}
 
 void ProblemCommands::selectedOperationRow() {
-    generator_.generateRow();
+    generator_.generateRow(checkedOperation(operations_));
 }
 
 void ProblemCommands::randomOperationRow() {
-    generator_.pickRandomOperation();
-    generator_.generateRow();
+    generator_.generateRow(pickRandomOperation());
 }
 
 void ProblemCommands::randomMixedProblem() {
-    generator_.pickRandomOperation();
-    generator_.generateMixedProblem();
+    generator_.generateMixedProblem(pickRandomOperation());
 }
 
 }  // namespace zorvanta

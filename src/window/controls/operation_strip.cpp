@@ -23,10 +23,8 @@ bool OperationStrip::isChecked(Operation operation) const {
     return button(operation)->isChecked();
 }
 
-void OperationStrip::setChecked(Operation operation, bool checked) {
-    buttons_->setExclusive(false);
-    button(operation)->setChecked(checked);
-    buttons_->setExclusive(true);
+void OperationStrip::check(Operation operation) {
+    button(operation)->setChecked(true);
 }
 
 }  // namespace zorvanta

@@ -14,7 +14,7 @@ namespace zorvanta {
 
 // The strip that holds the four operation buttons, exclusive among themselves through a
 // button group whose ids are the operations; a screen reader meets it as a group named by
-// the label above it. It carries the chosen operation for the generator.
+// the label above it. It carries the chosen operation.
 class OperationStrip : public QWidget, public OperationChecks {
     Q_OBJECT
 
@@ -26,9 +26,8 @@ class OperationStrip : public QWidget, public OperationChecks {
     QAbstractButton* button(Operation operation) const;
 
     bool isChecked(Operation operation) const override;
-    // The program's own write changes that one button alone; the user's clicks keep the
-    // four buttons exclusive.
-    void setChecked(Operation operation, bool checked) override;
+    // Checks the button of an operation, and so unchecks the other three.
+    void check(Operation operation);
 
   private:
     QButtonGroup* buttons_;

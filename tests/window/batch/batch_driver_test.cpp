@@ -275,15 +275,13 @@ void BatchDriverTest::batchTextMatchesTheGenerator() {
 
     zorvanta::testing::GeneratorFixture reference;
     reference.generator.setOperandBounds(hundredRange);
-    reference.generator.pickRandomOperation();
-    reference.generator.generateMixedProblem();
+    ProblemGenerator& generator = reference.generator;
+    generator.generateMixedProblem(generator.pickRandomOperation());
     for (int i = 0; i < 3; ++i) {
-        reference.generator.pickRandomOperation();
-        reference.generator.generateRow();
+        generator.generateRow(generator.pickRandomOperation());
     }
     for (int i = 0; i < 3; ++i) {
-        reference.generator.pickRandomOperation();
-        reference.generator.generateMixedProblem();
+        generator.generateMixedProblem(generator.pickRandomOperation());
     }
     QCOMPARE(box()->sheet().text(), reference.window.text);
 }

@@ -64,7 +64,6 @@ class MainWindowTest : public QObject {
     void firstRowOfTheTwentyRange();
     void mixedProblemsOfFiveClicks();
     void randomRowChecksTheDrawnOperation();
-    void programWriteChangesOneButtonAlone();
     void checkedOperationStaysCheckedWhenClickedAgain();
     void arrowKeysMoveTheOperationWithinItsGroup();
     void outputBoxFollowsTheWindowSize_data();
@@ -258,19 +257,6 @@ void MainWindowTest::randomRowChecksTheDrawnOperation() {
     QVERIFY(started->control<QRadioButton>(controls::subtractButton)->isChecked());
     QVERIFY(!started->control<QRadioButton>(controls::divideButton)->isChecked());
     QCOMPARE(box()->sheet().text().substr(0, 18), std::string("98 - 54 = (    )  "));
-}
-
-void MainWindowTest::programWriteChangesOneButtonAlone() {
-    auto* strip = started->window->findChild<OperationStrip*>();
-    strip->setChecked(Operation::Multiply, true);
-    QVERIFY(started->control<QRadioButton>(controls::addButton)->isChecked());
-    QVERIFY(started->control<QRadioButton>(controls::multiplyButton)->isChecked());
-    strip->setChecked(Operation::Add, false);
-    QVERIFY(!started->control<QRadioButton>(controls::addButton)->isChecked());
-    QCOMPARE(checkedOperation(*strip), Operation::Multiply);
-    // The user's clicks keep the group exclusive.
-    QTest::mouseClick(control(controls::subtractButton), Qt::LeftButton);
-    QVERIFY(!started->control<QRadioButton>(controls::multiplyButton)->isChecked());
 }
 
 // The range buttons live in a group of their own: clicking "+" again while a range is
