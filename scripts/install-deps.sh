@@ -4,11 +4,14 @@
 
 # Installs the Debian packages of the lists named (build, run, test: the files of
 # scripts/packages/) and any further packages named. As root it installs what is missing
-# with apt-get; otherwise it names the missing packages and the command that installs them,
-# and fails.
+# with apt-get, once no other package manager holds apt's or dpkg's locks (it waits up to 10
+# minutes, or ZORVANTA_LOCK_WAIT seconds, for that); otherwise it names the missing packages
+# and the command that installs them, and fails.
 #   install-deps.sh [build] [run] [test] [PACKAGE...]
 set -euo pipefail
-lists="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)/packages"
+scripts="$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)"
+source "$scripts/lib/package_lock.sh"
+lists="$scripts/packages"
 
 packages=()
 for name in "$@"; do
@@ -36,7 +39,11 @@ if [ "$(id -u)" -ne 0 ]; then
   exit 1
 fi
 
+# Nothing starts while another package manager works. Should one take dpkg's lock between
+# the update and the install, apt-get waits for it too (DPkg::Lock::Timeout).
+wait_for_package_lock
 echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 apt-get update -qq
-apt-get install -y -qq --no-install-recommends "${missing[@]}" </dev/null
+apt-get install -y -qq --no-install-recommends -o DPkg::Lock::Timeout="$package_lock_wait" \
+  "${missing[@]}" </dev/null
