@@ -42,7 +42,7 @@ void fillTo(BatchDriver& batch, std::int64_t rows) {
 // Ticks a second that a running batch achieves in the given mode over about two seconds.
 double achievedTicksPerSecond(bench::BenchWindow& started, const char* startButton,
                               bool rightPress) {
-    BatchDriver& batch = started.window.batch();
+    BatchDriver& batch = started.batch();
     auto* start = started.control<QPushButton>(startButton);
     if (rightPress) {
         QTest::mousePress(start, Qt::RightButton);

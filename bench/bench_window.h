@@ -38,9 +38,7 @@ inline void preferOffscreen() {
 struct BenchWindow {
     BenchWindow() {
         useFormStyle();
-        window.onWindowCreated();
-        window.onWindowSizeChanged();
-        window.show();
+        window.showAsStarted();
         shown = QTest::qWaitForWindowExposed(&window);
         if (!shown) {
             std::fprintf(stderr, "the window was not shown\n");
@@ -49,6 +47,8 @@ struct BenchWindow {
         QTest::mouseClick(control(controls::hundredRangeButton), Qt::LeftButton);
         control<QLineEdit>(controls::countField)->setText(QStringLiteral("1000000000"));
     }
+
+    BatchDriver& batch() { return *window.findChild<BatchDriver*>(); }
 
     template <typename Widget = QWidget>
     Widget* control(const char* formName) {
@@ -59,15 +59,15 @@ struct BenchWindow {
     // only the ticks the benchmark makes run.
     BatchDriver& startHeldBatch(BatchMode mode) {
         control<BatchTimer>(controls::batchTimer)->blockSignals(true);
-        window.batch().start(mode);
-        return window.batch();
+        batch().start(mode);
+        return batch();
     }
 
     // Stops the batch as a count reached does, and lets the timer tick again.
     void stopBatch() {
         auto* field = control<QLineEdit>(controls::countField);
-        field->setText(QString::number(window.batch().batchStepsDone()));
-        window.batch().batchTick();
+        field->setText(QString::number(batch().batchStepsDone()));
+        batch().batchTick();
         field->setText(QStringLiteral("1000000000"));
         control<BatchTimer>(controls::batchTimer)->blockSignals(false);
     }

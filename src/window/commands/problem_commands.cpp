@@ -5,8 +5,9 @@
 
 namespace zorvanta {
 
-ProblemCommands::ProblemCommands(OperationStrip& operations, SheetText& sheet, const PadTexts& pads)
-    : operations_(operations), output_(sheet), generator_(output_, pads) {}
+ProblemCommands::ProblemCommands(OperationStrip& operations, SheetText& sheet, const PadTexts& pads,
+                                 QObject* parent)
+    : QObject(parent), operations_(operations), output_(sheet), generator_(output_, pads) {}
 
 Operation ProblemCommands::pickRandomOperation() {
     const Operation operation = generator_.pickRandomOperation();

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include <QObject>
+
 #include "problems/problem_generator.h"
 #include "window/batch/batch_steps.h"
 #include "window/commands/sheet_output.h"
@@ -14,9 +16,12 @@ namespace zorvanta {
 // operation, a row of an operation drawn at random, one problem of an operation drawn at
 // random, each written at the end of the sheet. The drawn operation is checked in the window
 // before its problems are written, and stays checked.
-class ProblemCommands : public BatchSteps {
+class ProblemCommands : public QObject, public BatchSteps {
+    Q_OBJECT
+
   public:
-    ProblemCommands(OperationStrip& operations, SheetText& sheet, const PadTexts& pads);
+    ProblemCommands(OperationStrip& operations, SheetText& sheet, const PadTexts& pads,
+                    QObject* parent = nullptr);
 
     void chooseRange(const OperandBounds& bounds) { generator_.setOperandBounds(bounds); }
 

@@ -195,7 +195,7 @@ void MainWindow::createOutputBox() {
 }
 
 void MainWindow::createCommands() {
-    problemCommands_ = std::make_unique<ProblemCommands>(*operationStrip_, sheet_, pads_);
+    problemCommands_ = new ProblemCommands(*operationStrip_, sheet_, pads_, this);
     sheetCommands_ = new SheetCommands(sheet_, dialogs_, *this, std::make_unique<SheetPrinter>());
     batch_ = new BatchDriver(*problemCommands_, *countField_, dialogs_, this);
 }
@@ -220,7 +220,7 @@ void MainWindow::createContextMenu() {
 void MainWindow::connectCommands() {
     connect(rangeButtons_, &QButtonGroup::idClicked, this,
             [this](int id) { chooseRange(*rangeBounds[static_cast<std::size_t>(id)]); });
-    ProblemCommands* problems = problemCommands_.get();
+    ProblemCommands* problems = problemCommands_;
     connect(singleRowButton_, &QPushButton::clicked, this,
             [problems] { problems->selectedOperationRow(); });
     connect(randomRowButton_, &QPushButton::clicked, this,
@@ -268,6 +268,12 @@ void MainWindow::placeOnScreen() {
         return;
     }
     move(windowFramePosition(screen->geometry(), screen->availableGeometry(), formOuterSize));
+}
+
+void MainWindow::showAsStarted() {
+    onWindowCreated();
+    onWindowSizeChanged();
+    show();
 }
 
 void MainWindow::onWindowCreated() {
@@ -338,10 +344,6 @@ void MainWindow::mouseDoubleClickEvent(QMouseEvent* event) {
         onWindowDoubleClicked();
     }
     QWidget::mouseDoubleClickEvent(event);
-}
-
-const ProblemGenerator& MainWindow::generator() const {
-    return problemCommands_->generator();
 }
 
 void MainWindow::chooseRange(const OperandBounds& bounds) {

@@ -28,7 +28,6 @@ class MixedButton;
 class OperationStrip;
 class OutputBox;
 class ProblemCommands;
-class ProblemGenerator;
 class SheetCommands;
 
 // The program's one window, "窗口": the operation and range choice, the command buttons,
@@ -41,12 +40,13 @@ class MainWindow : public QWidget {
     MainWindow(PadTexts& pads, Dialogs& dialogs);
     ~MainWindow() override;
 
+    // Starts the window as the program starts it: the created event, one size-changed
+    // event, then the window shows.
+    void showAsStarted();
+
     void onWindowCreated();
     void onWindowSizeChanged();
     void onWindowDoubleClicked();
-
-    const ProblemGenerator& generator() const;
-    BatchDriver& batch() { return *batch_; }
 
   protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -88,7 +88,7 @@ class MainWindow : public QWidget {
     OutputBox* outputBox_ = nullptr;
     QMenu* contextMenu_ = nullptr;
 
-    std::unique_ptr<ProblemCommands> problemCommands_;
+    ProblemCommands* problemCommands_ = nullptr;
     SheetCommands* sheetCommands_ = nullptr;
     BatchDriver* batch_ = nullptr;
     EscapeRule escapeRule_;

@@ -42,9 +42,7 @@ int startProgram(int argc, char** argv) {
         return cannotStartExitCode;
     }
     MainWindow window(pads, dialogs);
-    window.onWindowCreated();
-    window.onWindowSizeChanged();
-    window.show();
+    window.showAsStarted();
     QApplication::exec();
     return 0;
 }

@@ -65,7 +65,7 @@ class BatchDriverTest : public QObject {
     QWidget* control(const char* name) const { return started->control(name); }
     QLineEdit* field() const { return started->control<QLineEdit>(controls::countField); }
     OutputBox* box() const { return started->control<OutputBox>(controls::outputBox); }
-    BatchDriver& batch() const { return started->window->batch(); }
+    BatchDriver& batch() const { return started->batch(); }
     int period() const { return batch().timer().period(); }
 
     void typeCount(const QString& count) {
@@ -208,7 +208,7 @@ void BatchDriverTest::mixedBatchContinuesAnOpenRow() {
     QVERIFY(waitForStop());
     QCOMPARE(static_cast<int>(box()->sheet().text().size()), rowBytes);
     QVERIFY(box()->sheet().text().ends_with("\r\n\r\n"));
-    QCOMPARE(started->window->generator().mixedRowFill(), 0);
+    QCOMPARE(started->generator().mixedRowFill(), 0);
 }
 
 void BatchDriverTest::switchingModeCountsOn() {
@@ -259,7 +259,7 @@ void BatchDriverTest::rightPressReadsAPastedFullWidthCount() {
     QCOMPARE(period(), 5);
     QVERIFY(waitForStop());
     QCOMPARE(static_cast<int>(box()->sheet().text().size()), 7 * problemBytes + 4);
-    QCOMPARE(started->window->generator().mixedRowFill(), 2);
+    QCOMPARE(started->generator().mixedRowFill(), 2);
     QCOMPARE(field()->text(), QStringLiteral("７"));
 }
 

@@ -64,7 +64,7 @@ void CountFieldInputTest::pastedText() {
     QCOMPARE(field()->text(), pasted);
 
     QTest::mousePress(started->control(controls::mixedButton), Qt::RightButton);
-    BatchDriver& batch = started->window->batch();
+    BatchDriver& batch = started->batch();
     QCOMPARE(batch.mode() == BatchMode::MixedProblems, starts);
     QCOMPARE(started->dialogs.messages.isEmpty(), starts);
 

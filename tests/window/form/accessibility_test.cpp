@@ -145,11 +145,11 @@ void AccessibilityTest::mixedButtonOffersItsBatch() {
     QVERIFY(actions->actionNames().contains(QStringLiteral("批量随机混合出题")));
     started->control<QLineEdit>(controls::countField)->setText(QStringLiteral("2"));
     actions->doAction(QStringLiteral("批量随机混合出题"));
-    QCOMPARE(started->window->batch().timer().period(), 0);
+    QCOMPARE(started->batch().timer().period(), 0);
 
     click(controls::twentyRangeButton);
     actions->doAction(QStringLiteral("批量随机混合出题"));
-    QCOMPARE(started->window->batch().timer().period(), 5);
+    QCOMPARE(started->batch().timer().period(), 5);
     QTRY_COMPARE(box()->sheet().text().size(), 2u * 18u);
     actions->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(box()->sheet().text().size(), 3u * 18u);

@@ -191,7 +191,7 @@ void MainWindowTest::disabledButtonsDoNothing() {
         QTest::mouseRelease(control(name), Qt::RightButton);
     }
     QVERIFY(box()->sheet().text().empty());
-    QCOMPARE(started->window->generator().random().randomState(), 1u);
+    QCOMPARE(started->generator().random().randomState(), 1u);
 }
 
 void MainWindowTest::rangeClickEnablesTheGenerationButtons_data() {
@@ -212,7 +212,7 @@ void MainWindowTest::rangeClickEnablesTheGenerationButtons() {
     for (const char* name : generationButtons) {
         QVERIFY2(control(name)->isEnabled(), name);
     }
-    const OperandBounds bounds = started->window->generator().operandBounds();
+    const OperandBounds bounds = started->generator().operandBounds();
     QCOMPARE(bounds.addSubMax, addSubMax);
     QCOMPARE(bounds.mulDivFirstMax, mulDivFirstMax);
     QCOMPARE(bounds.mulDivSecondMax, mulDivSecondMax);
@@ -222,7 +222,7 @@ void MainWindowTest::arrowKeyMovesTheRangeLikeAClick() {
     QTest::mouseClick(control(controls::twentyRangeButton), Qt::LeftButton);
     QTest::keyClick(control(controls::twentyRangeButton), Qt::Key_Right);
     QVERIFY(started->control<QRadioButton>(controls::hundredRangeButton)->isChecked());
-    QCOMPARE(started->window->generator().operandBounds(), hundredRange);
+    QCOMPARE(started->generator().operandBounds(), hundredRange);
 }
 
 void MainWindowTest::firstRowOfTheTwentyRange() {

@@ -9,6 +9,8 @@
 
 #include "problems/pad_texts.h"
 #include "scripted_dialogs.h"
+#include "window/batch/batch_driver.h"
+#include "window/commands/problem_commands.h"
 #include "window/form/main_window.h"
 #include "window/startup/form_style.h"
 #include "window/strings/control_names.h"
@@ -21,9 +23,7 @@ struct StartedWindow {
     StartedWindow() {
         useFormStyle();
         window = std::make_unique<MainWindow>(pads, dialogs);
-        window->onWindowCreated();
-        window->onWindowSizeChanged();
-        window->show();
+        window->showAsStarted();
         window->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(window.get()));
     }
@@ -31,6 +31,12 @@ struct StartedWindow {
     template <typename Widget = QWidget>
     Widget* control(const char* formName) const {
         return window->findChild<Widget*>(QString::fromUtf8(formName));
+    }
+
+    // The window's batch driver and generator, as the window holds them.
+    BatchDriver& batch() const { return *window->findChild<BatchDriver*>(); }
+    const ProblemGenerator& generator() const {
+        return window->findChild<ProblemCommands*>()->generator();
     }
 
     PadTexts pads;
