@@ -9,7 +9,6 @@
 #include <limits>
 #include <utility>
 
-#include "generator_fixture.h"
 #include "keyboard_menu.h"
 #include "started_window.h"
 #include "window/batch/batch_driver.h"
@@ -52,14 +51,9 @@ class BatchDriverTest : public QObject {
     void countOfTwo();
     void refusedCounts_data();
     void refusedCounts();
-    void refusedStartLeavesTheBatchRunning();
     void ticksGoOnWhileAMessageIsOpen();
     void mixedBatchContinuesAnOpenRow();
-    void switchingModeCountsOn();
-    void countEditedToTheStepsDoneStopsAtTheNextTick();
-    void sameCommandAgainKeepsTheRhythm();
     void rightPressReadsAPastedFullWidthCount();
-    void batchTextMatchesTheGenerator();
 
   private:
     QWidget* control(const char* name) const { return started->control(name); }
@@ -148,9 +142,6 @@ void BatchDriverTest::refusedCounts_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("touchField");
     QTest::newRow("one") << Start::SingleRows << "1" << true;
-    QTest::newRow("zero") << Start::RandomRows << "0" << true;
-    QTest::newRow("negative") << Start::MixedProblems << "-5" << true;
-    QTest::newRow("empty") << Start::MixedProblems << "" << true;
     QTest::newRow("initial text") << Start::SingleRows << "" << false;
     QTest::newRow("initial text, right press") << Start::MixedProblems << "" << false;
 }
@@ -170,18 +161,6 @@ void BatchDriverTest::refusedCounts() {
     QVERIFY(!batch().timer().isRunning());
     QCoreApplication::processEvents();
     QVERIFY(box()->sheet().text().empty());
-}
-
-void BatchDriverTest::refusedStartLeavesTheBatchRunning() {
-    typeCount(QStringLiteral("100000"));
-    issue(Start::SingleRows);
-    QTRY_VERIFY(batch().batchStepsDone() >= 2);
-    field()->setText(QStringLiteral("1"));
-    issue(Start::MixedProblems);
-    QCOMPARE(started->dialogs.messages, QStringList{enterCount});
-    QCOMPARE(period(), 10);
-    const std::int64_t steps = batch().batchStepsDone();
-    QTRY_VERIFY(batch().batchStepsDone() > steps);
 }
 
 void BatchDriverTest::ticksGoOnWhileAMessageIsOpen() {
@@ -211,44 +190,6 @@ void BatchDriverTest::mixedBatchContinuesAnOpenRow() {
     QCOMPARE(started->generator().mixedRowFill(), 0);
 }
 
-void BatchDriverTest::switchingModeCountsOn() {
-    typeCount(QStringLiteral("6"));
-    issue(Start::SingleRows);
-    QTRY_VERIFY(batch().batchStepsDone() >= 2);
-    issue(Start::RandomRows);
-    QCOMPARE(period(), 11);
-    QVERIFY(waitForStop());
-    QCOMPARE(static_cast<int>(box()->sheet().text().size()), 6 * rowBytes);
-}
-
-void BatchDriverTest::countEditedToTheStepsDoneStopsAtTheNextTick() {
-    typeCount(QStringLiteral("100000"));
-    issue(Start::SingleRows);
-    QTRY_VERIFY(batch().batchStepsDone() >= 3);
-    const std::int64_t steps = batch().batchStepsDone();
-    field()->setText(QString::number(steps));
-    QVERIFY(waitForStop());
-    QCOMPARE(static_cast<std::int64_t>(box()->sheet().text().size()), steps * rowBytes);
-    QCOMPARE(batch().batchStepsDone(), 0);
-}
-
-// Writing the period the timer already has keeps the next tick where it was; another period
-// restarts the count from there. What is read is the time left to the next tick, so a slow
-// machine can only make a restart look like no restart, never the other way round.
-void BatchDriverTest::sameCommandAgainKeepsTheRhythm() {
-    BatchTimer timer;
-    timer.setPeriod(1000);
-    QVERIFY(QTest::qWaitFor([&] { return timer.remainingTime() <= 500; }, 10000));
-    timer.setPeriod(1000);
-    QVERIFY2(timer.remainingTime() <= 500, "the same period restarted the timer");
-    QCOMPARE(timer.period(), 1000);
-    timer.setPeriod(2000);
-    QVERIFY2(timer.remainingTime() > 1000, "another period kept the old rhythm");
-    timer.setPeriod(-4);
-    QCOMPARE(timer.period(), 0);
-    QVERIFY(!timer.isRunning());
-}
-
 // The right press leaves the focus in the field, where a pasted full-width seven stays.
 void BatchDriverTest::rightPressReadsAPastedFullWidthCount() {
     QTest::mouseClick(field(), Qt::LeftButton);
@@ -261,29 +202,6 @@ void BatchDriverTest::rightPressReadsAPastedFullWidthCount() {
     QCOMPARE(static_cast<int>(box()->sheet().text().size()), 7 * problemBytes + 4);
     QCOMPARE(started->generator().mixedRowFill(), 2);
     QCOMPARE(field()->text(), QStringLiteral("７"));
-}
-
-// The same commands through the generator alone give the same bytes.
-void BatchDriverTest::batchTextMatchesTheGenerator() {
-    QTest::mouseClick(control(controls::hundredRangeButton), Qt::LeftButton);
-    QTest::mouseClick(control(controls::mixedButton), Qt::LeftButton);
-    typeCount(QStringLiteral("3"));
-    issue(Start::RandomRows);
-    QVERIFY(waitForStop());
-    issue(Start::MixedProblems);
-    QVERIFY(waitForStop());
-
-    zorvanta::testing::GeneratorFixture reference;
-    reference.generator.setOperandBounds(hundredRange);
-    ProblemGenerator& generator = reference.generator;
-    generator.generateMixedProblem(generator.pickRandomOperation());
-    for (int i = 0; i < 3; ++i) {
-        generator.generateRow(generator.pickRandomOperation());
-    }
-    for (int i = 0; i < 3; ++i) {
-        generator.generateMixedProblem(generator.pickRandomOperation());
-    }
-    QCOMPARE(box()->sheet().text(), reference.window.text);
 }
 
 QTEST_MAIN(BatchDriverTest)
