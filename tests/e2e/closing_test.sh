@@ -11,6 +11,7 @@
 set -euo pipefail
 program=$1
 source "$(dirname "$0")/../lib/xsession.sh"
+source "$(dirname "$0")/../lib/key_repeats.sh"
 source "$(dirname "$0")/form_points.sh"
 source "$(dirname "$0")/sheet_actions.sh"
 
@@ -33,19 +34,6 @@ expect_clean_end() {
 is_maximised() { xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q MAXIMIZED_VERT; }
 maximised_or_gone() { is_maximised || is_gone "$window"; }
 focused_or_gone() { has_focus "$window" || is_gone "$window"; }
-
-# watch_keys: from now on, xinput writes down every key event of the X server, each repeat
-# flagged, once for the master keyboard and once for the slave.
-watch_keys() {
-  command -v xinput >/dev/null || fail "xinput, which watches the key events, is not installed"
-  : >"$xsession_dir/key-events"
-  xinput test-xi2 --root >"$xsession_dir/key-events" 2>&1 &
-  xsession_pids+=($!)
-}
-# repeats: how many times the X server has repeated a held key since watch_keys.
-repeats() { echo $(($(grep -c 'flags: repeat' "$xsession_dir/key-events") / 2)); }
-repeated_ten_times() { [ "$(repeats)" -ge 10 ]; }
-repeated_ten_times_or_closed() { repeated_ten_times || is_gone "$window"; }
 
 start_xserver wm
 
