@@ -7,6 +7,8 @@
 # that root, runs the README's test command (which installs there what is missing), and
 # installs and starts there the Debian package built on this machine. The cached root is only
 # read: each pass's changes are thrown away with it. With "root", it only makes the root.
+# With ZORVANTA_RESULT set, the suite's results are copied there, as JUnit XML, from the copy
+# of the tree, where CTest writes them inside the root.
 #   scripts/debian13.sh [root]
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -33,5 +35,13 @@ debian12="$work/zorvanta/build/debian12"
 (cd "$here/build/default" && cpack -B "$debian12" >/dev/null)
 cp "$here/build/default/tests/e2e/sheet_script" "$debian12/"
 
+status=0
 in_release_root "$root" "$work/zorvanta" --overlay "$work/changes" -- /bin/sh -c \
-  'scripts/test.sh && tests/package/deb_install_test.sh build/debian12/zorvanta_*.deb build/debian12/sheet_script'
+  'ZORVANTA_RESULT=build/test-results.xml scripts/test.sh &&
+    tests/package/deb_install_test.sh build/debian12/zorvanta_*.deb build/debian12/sheet_script' ||
+  status=$?
+# The results of a suite that failed too: they name the tests that failed.
+if [ -n "${ZORVANTA_RESULT:-}" ] && [ -f "$work/zorvanta/build/test-results.xml" ]; then
+  cp "$work/zorvanta/build/test-results.xml" "$ZORVANTA_RESULT"
+fi
+exit "$status"

@@ -6,10 +6,13 @@
 # Windows from Debian's own source when the cache holds none for that source, these options
 # and this toolchain (30 minutes or more), cross-builds the program and its tests with
 # MinGW-w64, runs the tests under Wine, and builds the installer and the portable .zip in
-# build/windows.
+# build/windows. With ZORVANTA_RESULT set, CTest also writes the tests' results there as JUnit
+# XML (for CI).
 set -euo pipefail
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 source "$here/scripts/windows/qt.sh"
+source "$here/scripts/lib/results.sh"
+mapfile -t junit < <(junit_options)
 
 # Every package here serves the pass whether or not Qt for Windows is cached: the
 # cross-compiler builds Qt and the program, Wine runs the tests, NSIS and zip package.
@@ -26,5 +29,5 @@ echo "Windows pass with Qt for Windows from $ZORVANTA_QT_WINDOWS"
 cd "$here"
 cmake --preset windows >/dev/null
 cmake --build --preset windows
-ctest --preset windows
+ctest --preset windows "${junit[@]}"
 cpack --preset windows

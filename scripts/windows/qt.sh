@@ -5,6 +5,7 @@
 # outside the source tree. Source this file; it defines qt_windows_prefix, qt_windows_cached
 # and build_qt_windows.
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/apt_sources.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/../lib/cache.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/../lib/run_logged.sh"
 
 qt_windows_toolchain="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)/cmake/mingw-w64.cmake"
@@ -34,18 +35,23 @@ qt_windows_options=(
 # changes it, and with it the cache folder.
 qt_windows_source_version() { dpkg-query -W -f='${source:Version}' qt6-base-dev; }
 
+# qt_windows_inputs SOURCE_VERSION: what Qt for Windows is built from: the source version,
+# the options and the toolchain file.
+qt_windows_inputs() {
+  printf '%s\n' "$1" "${qt_windows_options[@]}"
+  grep -v "^#" "$qt_windows_toolchain"
+}
+
 # The cache folder for this source, these options and this toolchain (whether or not it is
 # built yet).
 qt_windows_prefix() {
-  local source_version key
+  local source_version
   source_version=$(qt_windows_source_version)
-  key=$( { printf '%s\n' "$source_version" "${qt_windows_options[@]}"; grep -v "^#" "$qt_windows_toolchain"; } |
-    sha256sum | cut -c1-12)
-  echo "${XDG_CACHE_HOME:-$HOME/.cache}/zorvanta/qt-${source_version%%+*}-mingw64-$key"
+  cache_entry "qt-${source_version%%+*}-mingw64" qt_windows_inputs "$source_version"
 }
 
 # True when a finished build is in the cache.
-qt_windows_cached() { [ -f "$(qt_windows_prefix)/.complete" ]; }
+qt_windows_cached() { cache_complete "$(qt_windows_prefix)"; }
 
 # Copies the licence texts of Qt and of the third-party code inside it (with Debian's record
 # of who holds which copyright) to share/licenses/qtbase, for the installer to carry, with a
@@ -72,17 +78,20 @@ install_qt_translations() {
 }
 
 # Fetches qt6-base's source through an apt configuration of its own (the machine's Debian
-# entries as deb-src), cross-builds it and installs it into the cache, in place of any Qt for
-# Windows cached for other sources, options or toolchains. A failure stops it, says which
-# log tells why, leaves the work folder and marks nothing as cached.
-build_qt_windows() (
-  set -euo pipefail
-  local prefix work source version
-  prefix=$(qt_windows_prefix)
+# entries as deb-src), cross-builds it and installs it into the cache, unless it is there, in
+# place of any Qt for Windows cached for other sources, options or toolchains. A failure stops
+# it, says which log tells why, leaves the work folder and marks nothing as cached.
+build_qt_windows() {
+  local prefix
+  prefix=$(qt_windows_prefix) || return
+  cache_build "$prefix" 'qt-*-mingw64-*' cross_build_qt
+}
+
+# cross_build_qt PREFIX WORK: fetches and builds Qt in WORK, its logs there too, and installs
+# it into PREFIX.
+cross_build_qt() {
+  local prefix=$1 work=$2 source version
   version=$(qt_windows_source_version)
-  work="${prefix}.work"
-  rm -rf "$work" "$prefix"
-  mkdir -p "$work"
   run_logged "$work/apt-update.log" with_private_apt "$work/apt" deb-src update
   (cd "$work" && run_logged "$work/apt-source.log" with_private_apt "$work/apt" deb-src source "qt6-base=$version")
   source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
@@ -93,7 +102,4 @@ build_qt_windows() (
   run_logged "$work/build.log" nice cmake --build "$work/build" --parallel "$(nproc)"
   run_logged "$work/install.log" cmake --install "$work/build"
   install_qt_licences "$source" "$prefix"
-  touch "$prefix/.complete"
-  rm -rf "$work"
-  find "$(dirname "$prefix")" -maxdepth 1 -name 'qt-*-mingw64-*' ! -path "$prefix" -exec rm -rf {} +
-)
+}
