@@ -2,11 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The sheet commands over a sheet that no view shows, with the dialogs answered by the test:
-// saving, with the path the next dialog offers, copying, selecting all, clearing, and exit.
+// saving, with the path the next dialog offers, copying, selecting all, printing, clearing, and
+// exit.
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
@@ -60,6 +62,8 @@ class SheetCommandsAloneTest : public QObject {
     void saveIntoAMissingFolderFails();
     void copyTakesTheSelectionDecoded();
     void selectAllThenClearEmptiesTheSheet();
+    void printSaysOnlyWhatStoppedIt_data();
+    void printSaysOnlyWhatStoppedIt();
     void exitClosesAfterTheCaller();
 
   private:
@@ -164,6 +168,45 @@ void SheetCommandsAloneTest::selectAllThenClearEmptiesTheSheet() {
     QCOMPARE(sheet->selectionLength(), std::size_t(0));
     commands->print();
     QCOMPARE(dialogs.messages, QStringList{QStringLiteral("你还没有出题,请先出题再打印")});
+}
+
+// An empty sheet is not printed: the user is asked to make problems first, and no print dialog
+// opens. A print the user cancels, or that succeeds, says nothing; one the printer cannot carry
+// out says so, and the window stays.
+void SheetCommandsAloneTest::printSaysOnlyWhatStoppedIt_data() {
+    QTest::addColumn<bool>("emptySheet");
+    QTest::addColumn<bool>("confirmed");
+    // The file the print dialog sends the job to.
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("printDialogs");
+    QTest::addColumn<QStringList>("messages");
+    const QString pdf = QStringLiteral("sheet.pdf");
+    QTest::newRow("empty sheet") << true << true << pdf << 0
+                                 << QStringList{QStringLiteral("你还没有出题,请先出题再打印")};
+    QTest::newRow("cancelled") << false << false << pdf << 1 << QStringList();
+    QTest::newRow("printed") << false << true << pdf << 1 << QStringList();
+    QTest::newRow("printer cannot begin") << false << true << QStringLiteral("gone/sheet.pdf") << 1
+                                          << QStringList{QStringLiteral("打印失败")};
+}
+
+void SheetCommandsAloneTest::printSaysOnlyWhatStoppedIt() {
+    QFETCH(bool, emptySheet);
+    QFETCH(bool, confirmed);
+    QFETCH(QString, file);
+    QFETCH(int, printDialogs);
+    QFETCH(QStringList, messages);
+    if (emptySheet) {
+        sheet->clear();
+    }
+    dialogs.printAnswer = confirmed;
+    dialogs.beforePrintConfirmed = [this, &file](QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(folder->filePath(file));
+    };
+    commands->print();
+    QCOMPARE(dialogs.printDialogs, printDialogs);
+    QCOMPARE(dialogs.messages, messages);
+    QCOMPARE(closeCounter.closes, 0);
 }
 
 // The menu's handler runs inside the menu's own event handling; the window closes after.

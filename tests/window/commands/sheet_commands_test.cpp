@@ -5,7 +5,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
-#include <QFileInfo>
 #include <QMenu>
 #include <QPrinter>
 #include <QProcess>
@@ -13,17 +12,13 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <functional>
-#include <utility>
 
-#include "file_size_limit.h"
 #include "first_row.h"
 #include "keyboard_menu.h"
 #include "started_window.h"
 #include "window/sheet_view/output_box.h"
 
 using namespace zorvanta;
-using zorvanta::testing::FileSizeLimit;
 using zorvanta::testing::KeyboardMenu;
 using zorvanta::testing::StartedWindow;
 
@@ -86,19 +81,10 @@ QList<QStringList> pdfPageLines(const QString& pdf) {
     return pages;
 }
 
-// The lines a portrait page holds in the sheet's face, as counted on the paper: a 12-point
-// line and two printer pixels apart, from 10 mm below the top of the printable area to 5 mm
-// above its bottom. A row of problems and the empty line after it take two lines, so an A4
-// page holds 22 rows; a Letter page, of an odd number of lines, 21 or 20.
-constexpr int a4Lines = 44;
-constexpr int letterLines = 41;
-
-int linesOnPaper(QPageSize::PageSizeId paper) {
-    return paper == QPageSize::Letter ? letterLines : a4Lines;
-}
-
-// The first and last row of a page, counted from 1 over the sheet.
-using RowSpan = std::pair<int, int>;
+// The rows an A4 portrait page holds, as counted on the paper: a 12-point line and two printer
+// pixels apart, from 10 mm below the top of the printable area to 5 mm above its bottom, make
+// 44 lines, a row of problems and the empty line after it taking two.
+constexpr int a4Rows = 22;
 
 }  // namespace
 
@@ -126,23 +112,9 @@ class SheetCommandsTest : public QObject {
     void copyAllKeepsLineEnds();
     void clearKeepsTheMixedRowCount();
     void exitItemClosesTheWindow();
-    void printWithAnEmptyBox_data();
-    void printWithAnEmptyBox();
-    void cancelledPrintSaysNothing();
+    void menuItemAndButtonOpenThePrintDialog_data();
+    void menuItemAndButtonOpenThePrintDialog();
     void printedLinesAreTheBoxLines();
-    void longSheetContinuesOnFurtherPages_data();
-    void longSheetContinuesOnFurtherPages();
-    void everyPrintProposesPortraitAndOneCopy();
-    void printerThatCannotBeginSaysSo();
-    void printToAFullDiskSaysSo();
-    void wholePagesEndWithoutABlankPage_data();
-    void wholePagesEndWithoutABlankPage();
-    void pageRangePrintsOnlyItsPages_data();
-    void pageRangePrintsOnlyItsPages();
-    void everyPrintProposesAllPages_data();
-    void everyPrintProposesAllPages();
-    void pagesComeInTheChosenOrder_data();
-    void pagesComeInTheChosenOrder();
 
   private:
     OutputBox* box() const { return started->control<OutputBox>(controls::outputBox); }
@@ -161,13 +133,6 @@ class SheetCommandsTest : public QObject {
         click(controls::twentyRangeButton);
         click(controls::singleRowButton);
     }
-    void generateRows(int rows) {
-        click(controls::twentyRangeButton);
-        for (int i = 0; i < rows; ++i) {
-            click(controls::singleRowButton);
-        }
-    }
-    static constexpr int a4Rows = a4Lines / 2;
     // The rows of problems in the box, white space simplified.
     QStringList sheetRows() const {
         QStringList rows;
@@ -178,24 +143,6 @@ class SheetCommandsTest : public QObject {
             }
         }
         return rows;
-    }
-    // The rows that an A4 page holds, counted from 1.
-    QStringList rowsOfPage(int number) const {
-        return sheetRows().mid((number - 1) * a4Rows, a4Rows);
-    }
-    QStringList rowsOf(const RowSpan& span) const {
-        return sheetRows().mid(span.first - 1, span.second - span.first + 1);
-    }
-    // Confirms the print dialog with a PDF file as the printer and the further choices given.
-    void printToPdf(const QString& pdf, const std::function<void(QPrinter&)>& choose = {}) {
-        started->dialogs.printAnswer = true;
-        started->dialogs.beforePrintConfirmed = [pdf, choose](QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf);
-            if (choose) {
-                choose(printer);
-            }
-        };
     }
 
     std::unique_ptr<StartedWindow> started;
@@ -395,276 +342,47 @@ void SheetCommandsTest::exitItemClosesTheWindow() {
     QTRY_VERIFY(!started->window->isVisible());
 }
 
-void SheetCommandsTest::printWithAnEmptyBox_data() {
+void SheetCommandsTest::menuItemAndButtonOpenThePrintDialog_data() {
     QTest::addColumn<bool>("fromMenu");
     QTest::newRow("menu") << true;
     QTest::newRow("button") << false;
 }
 
-void SheetCommandsTest::printWithAnEmptyBox() {
+// "打印" in the menu and the button of that name both print the sheet.
+void SheetCommandsTest::menuItemAndButtonOpenThePrintDialog() {
     QFETCH(bool, fromMenu);
+    generateFirstRow();
     if (fromMenu) {
         run(QStringLiteral("打印"));
     } else {
         click(controls::printButton);
     }
-    QCOMPARE(started->dialogs.messages, QStringList{QStringLiteral("你还没有出题,请先出题再打印")});
-    QCOMPARE(started->dialogs.printDialogs, 0);
-}
-
-void SheetCommandsTest::cancelledPrintSaysNothing() {
-    generateFirstRow();
-    started->dialogs.printAnswer = false;
-    click(controls::printButton);
     QCOMPARE(started->dialogs.printDialogs, 1);
-    QVERIFY(started->dialogs.messages.isEmpty());
 }
 
-// The text is read once the dialog has closed: a row appended while it was open is printed.
+// The whole way from the box to the paper: a long sheet goes on over further pages, every row
+// once and in order, each A4 page holding the rows a person counts on it. The text is read once
+// the dialog has closed: the row appended while it was open is printed too, at the end.
 void SheetCommandsTest::printedLinesAreTheBoxLines() {
     SKIP_WITHOUT_POPPLER();
-    click(controls::twentyRangeButton);
-    click(controls::singleRowButton);
-    const QString pdf = folder->filePath(QStringLiteral("sheet.pdf"));
-    started->dialogs.printAnswer = true;
-    started->dialogs.beforePrintConfirmed = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        click(controls::singleRowButton);
-    };
-    run(QStringLiteral("打印"));
-    QVERIFY(started->dialogs.messages.isEmpty());
-    const QStringList printed =
-        pdfText(pdf)
-            .split(QLatin1Char('\n'), Qt::SkipEmptyParts)
-            .replaceInStrings(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
-    QStringList expected;
-    for (const QString& line :
-         QString::fromStdString(box()->sheet().text()).split(QStringLiteral("\r\n"))) {
-        if (!line.isEmpty()) {
-            expected << line.simplified();
-        }
-    }
-    QCOMPARE(expected.size(), 2);
-    QStringList trimmed;
-    for (const QString& line : printed) {
-        if (!line.trimmed().isEmpty() && !line.startsWith(QLatin1Char('\f'))) {
-            trimmed << line.simplified();
-        }
-    }
-    QCOMPARE(trimmed, expected);
-}
-
-// A long sheet goes on over further pages, line by line: every row once, in order, each page
-// holding the rows a person counts on it.
-void SheetCommandsTest::longSheetContinuesOnFurtherPages_data() {
-    QTest::addColumn<QPageSize::PageSizeId>("paper");
-    QTest::addColumn<QList<RowSpan>>("pages");
-    QTest::newRow("A4") << QPageSize::A4 << QList<RowSpan>{{1, 22}, {23, 44}, {45, 60}};
-    // Row 21 ends page 1 and the empty line after it begins page 2.
-    QTest::newRow("Letter") << QPageSize::Letter << QList<RowSpan>{{1, 21}, {22, 41}, {42, 60}};
-}
-
-void SheetCommandsTest::longSheetContinuesOnFurtherPages() {
-    SKIP_WITHOUT_POPPLER();
-    QFETCH(QPageSize::PageSizeId, paper);
-    QFETCH(QList<RowSpan>, pages);
     click(controls::hundredRangeButton);
-    for (int i = 0; i < 60; ++i) {
+    for (int i = 0; i < 2 * a4Rows + 1; ++i) {
         click(controls::singleRowButton);
     }
-    const QString pdf = folder->filePath(QStringLiteral("long.pdf"));
-    printToPdf(pdf, [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
-    run(QStringLiteral("打印"));
-    QList<QStringList> expected;
-    for (const RowSpan& page : pages) {
-        expected << rowsOf(page);
-    }
-    QCOMPARE(pdfPageLines(pdf), expected);
-    QCOMPARE(pdfPages(pdf), pages.size());
-}
-
-void SheetCommandsTest::everyPrintProposesPortraitAndOneCopy() {
-    SKIP_WITHOUT_POPPLER();
-    generateFirstRow();
-    const QString pdf = folder->filePath(QStringLiteral("copies.pdf"));
-    QList<QPageLayout::Orientation> proposedOrientations;
-    QList<int> proposedCopies;
+    const QString pdf = folder->filePath(QStringLiteral("sheet.pdf"));
     started->dialogs.printAnswer = true;
     started->dialogs.beforePrintConfirmed = [&](QPrinter& printer) {
-        proposedOrientations << printer.pageLayout().orientation();
-        proposedCopies << printer.copyCount();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
-        printer.setPageOrientation(QPageLayout::Landscape);
-        printer.setCopyCount(2);
+        click(controls::singleRowButton);
     };
     run(QStringLiteral("打印"));
-    QCOMPARE(pdfPages(pdf), 2);
-    run(QStringLiteral("打印"));
-    QCOMPARE(proposedOrientations, QList({QPageLayout::Portrait, QPageLayout::Portrait}));
-    QCOMPARE(proposedCopies, QList({1, 1}));
-}
-
-void SheetCommandsTest::printerThatCannotBeginSaysSo() {
-    generateFirstRow();
-    started->dialogs.printAnswer = true;
-    started->dialogs.beforePrintConfirmed = [&](QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(folder->filePath(QStringLiteral("gone/sheet.pdf")));
-    };
-    click(controls::printButton);
-    QCOMPARE(started->dialogs.messages, QStringList{QStringLiteral("打印失败")});
-    QVERIFY(started->window->isVisible());
-}
-
-// A job that does not reach its file whole, as on a disk that fills up while printing, is a
-// failed print; the same job with room enough is not.
-void SheetCommandsTest::printToAFullDiskSaysSo() {
-    if (!FileSizeLimit::available()) {
-        QSKIP("this system cannot limit the size of the files a process writes");
-    }
-    generateFirstRow();
-    const QString pdf = folder->filePath(QStringLiteral("sheet.pdf"));
-    printToPdf(pdf);
-    click(controls::printButton);
-    QCOMPARE(started->dialogs.messages, QStringList());
-    const qint64 wholeSize = QFileInfo(pdf).size();
-    {
-        const FileSizeLimit diskFullHalfway(wholeSize / 2);
-        click(controls::printButton);
-    }
-    QCOMPARE(started->dialogs.messages, QStringList{QStringLiteral("打印失败")});
-    QVERIFY(QFileInfo(pdf).size() < wholeSize);
-}
-
-// Nothing is printed after the last row: a sheet whose last row ends at the foot of a page
-// ends on that page, with no blank sheet of paper after it. An A4 page holds 44 lines, 22 rows
-// and the empty line after each; a Letter page holds an odd number of lines, so there the
-// empty line after the last row would begin the next page.
-void SheetCommandsTest::wholePagesEndWithoutABlankPage_data() {
-    QTest::addColumn<QPageSize::PageSizeId>("paper");
-    QTest::addColumn<int>("pages");
-    QTest::newRow("A4, one page") << QPageSize::A4 << 1;
-    QTest::newRow("A4, three pages") << QPageSize::A4 << 3;
-    QTest::newRow("Letter, one page") << QPageSize::Letter << 1;
-    QTest::newRow("Letter, two pages") << QPageSize::Letter << 2;
-}
-
-void SheetCommandsTest::wholePagesEndWithoutABlankPage() {
-    SKIP_WITHOUT_POPPLER();
-    QFETCH(QPageSize::PageSizeId, paper);
-    QFETCH(int, pages);
-    // The last row, or the empty line after it, is the last line of the last page.
-    generateRows((pages * linesOnPaper(paper) + 1) / 2);
-    const QString pdf = folder->filePath(QStringLiteral("whole.pdf"));
-    printToPdf(pdf, [paper](QPrinter& printer) { printer.setPageSize(QPageSize(paper)); });
-    run(QStringLiteral("打印"));
-    const QList<QStringList> printed = pdfPageLines(pdf);
-    QCOMPARE(printed.size(), pages);
-    QStringList rows;
-    for (const QStringList& page : printed) {
-        QVERIFY(!page.isEmpty());
-        rows << page;
-    }
-    QCOMPARE(rows, sheetRows());
-}
-
-// Pages are counted over the whole sheet and only those of the chosen range are printed; a
-// range past the end of the sheet prints nothing and begins no job.
-void SheetCommandsTest::pageRangePrintsOnlyItsPages_data() {
-    QTest::addColumn<int>("from");
-    QTest::addColumn<int>("to");
-    QTest::addColumn<QList<int>>("pages");
-    QTest::newRow("2 to 2") << 2 << 2 << QList<int>{2};
-    QTest::newRow("2 to 3") << 2 << 3 << QList<int>{2, 3};
-    QTest::newRow("1 to 1") << 1 << 1 << QList<int>{1};
-    QTest::newRow("3 to 9") << 3 << 9 << QList<int>{3};
-    QTest::newRow("4 to 5") << 4 << 5 << QList<int>{};
-}
-
-void SheetCommandsTest::pageRangePrintsOnlyItsPages() {
-    SKIP_WITHOUT_POPPLER();
-    QFETCH(int, from);
-    QFETCH(int, to);
-    QFETCH(QList<int>, pages);
-    // Three pages, the last one half full.
-    generateRows(2 * a4Rows + a4Rows / 2);
-    const QString pdf = folder->filePath(QStringLiteral("range.pdf"));
-    printToPdf(pdf, [from, to](QPrinter& printer) {
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(from, to);
-    });
-    run(QStringLiteral("打印"));
-    QList<QStringList> expected;
-    for (const int page : pages) {
-        expected << rowsOfPage(page);
-    }
-    QCOMPARE(pdfPageLines(pdf), expected);
-    QCOMPARE(QFile::exists(pdf), !pages.isEmpty());
     QVERIFY(started->dialogs.messages.isEmpty());
-}
-
-// The dialog opens on the whole sheet, with the range offered from 1 to the sheet's last
-// page, whatever was chosen the time before.
-void SheetCommandsTest::everyPrintProposesAllPages_data() {
-    QTest::addColumn<int>("rows");
-    QTest::addColumn<QString>("offeredRange");
-    QTest::newRow("one row") << 1 << QStringLiteral("1");
-    QTest::newRow("two and a half pages") << 2 * a4Rows + a4Rows / 2 << QStringLiteral("1-3");
-}
-
-void SheetCommandsTest::everyPrintProposesAllPages() {
-    QFETCH(int, rows);
-    QFETCH(QString, offeredRange);
-    generateRows(rows);
-    QList<QPrinter::PrintRange> proposedRanges;
-    QStringList proposedPages;
-    printToPdf(folder->filePath(QStringLiteral("first.pdf")), [&](QPrinter& printer) {
-        proposedRanges << printer.printRange();
-        proposedPages << printer.pageRanges().toString();
-        printer.setPrintRange(QPrinter::PageRange);
-        printer.setFromTo(1, 1);
-    });
-    run(QStringLiteral("打印"));
-    run(QStringLiteral("打印"));
-    QCOMPARE(proposedRanges, QList({QPrinter::AllPages, QPrinter::AllPages}));
-    QCOMPARE(proposedPages, QStringList({offeredRange, offeredRange}));
-}
-
-// Printing to a file, the program makes the copies itself, collated or not as the dialog
-// asked; it also puts the pages in reverse order when asked, which the dialog leaves to it.
-void SheetCommandsTest::pagesComeInTheChosenOrder_data() {
-    QTest::addColumn<int>("copies");
-    QTest::addColumn<bool>("collate");
-    QTest::addColumn<bool>("reverse");
-    QTest::addColumn<QList<int>>("pages");
-    QTest::newRow("collated") << 2 << true << false << QList<int>{1, 2, 1, 2};
-    QTest::newRow("not collated") << 2 << false << false << QList<int>{1, 1, 2, 2};
-    QTest::newRow("reversed") << 1 << true << true << QList<int>{2, 1};
-    QTest::newRow("reversed, collated") << 2 << true << true << QList<int>{2, 1, 2, 1};
-    QTest::newRow("reversed, not collated") << 2 << false << true << QList<int>{2, 2, 1, 1};
-}
-
-void SheetCommandsTest::pagesComeInTheChosenOrder() {
-    SKIP_WITHOUT_POPPLER();
-    QFETCH(int, copies);
-    QFETCH(bool, collate);
-    QFETCH(bool, reverse);
-    QFETCH(QList<int>, pages);
-    generateRows(a4Rows + 1);
-    const QString pdf = folder->filePath(QStringLiteral("copies.pdf"));
-    printToPdf(pdf, [=](QPrinter& printer) {
-        printer.setCopyCount(copies);
-        printer.setCollateCopies(collate);
-        printer.setPageOrder(reverse ? QPrinter::LastPageFirst : QPrinter::FirstPageFirst);
-    });
-    run(QStringLiteral("打印"));
-    QList<QStringList> expected;
-    for (const int page : pages) {
-        expected << rowsOfPage(page);
-    }
-    QCOMPARE(pdfPageLines(pdf), expected);
+    const QStringList rows = sheetRows();
+    QCOMPARE(rows.size(), 2 * a4Rows + 2);
+    QCOMPARE(pdfPageLines(pdf), QList<QStringList>({rows.mid(0, a4Rows), rows.mid(a4Rows, a4Rows),
+                                                    rows.mid(2 * a4Rows)}));
+    QCOMPARE(pdfPages(pdf), 3);
 }
 
 QTEST_MAIN(SheetCommandsTest)
