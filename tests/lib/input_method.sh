@@ -13,23 +13,18 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/on_exit.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 input_method_dir=$xsession_dir/input-method
 input_method_pids=()
 bus_logs=0
 mkdir -m 700 "$input_method_dir"
 
-# session_running PID: whether a live process is left in the session of PID, which one of
-# these functions started. A process whose parent ended and that nobody reaps stays as a
-# zombie, which holds nothing.
-session_running() { ps -o stat= -s "$1" 2>/dev/null | grep -qv '^Z'; }
-session_ended() { ! session_running "$1"; }
-
-# stop_session PID: stops the session of PID, waits until its processes have ended and
-# forgets the PID, which may name another process after that.
+# stop_session PID: stops the session of PID (session_running tells whether a process is left
+# in it), waits until its processes have ended and forgets the PID, which may name another
+# process after that.
 stop_session() {
-  kill -- "-$1" 2>/dev/null || true
-  wait_until session_ended "$1" || kill -KILL -- "-$1" 2>/dev/null || true
+  stop_and_wait "-$1"
   local pid kept=()
   for pid in "${input_method_pids[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
   input_method_pids=("${kept[@]}")
@@ -106,7 +101,8 @@ bus_watched() {
 # message: "preedit TEXT" (the composition shown in the field, empty once it is gone) or
 # "commit TEXT" (text entered into the field). fcitx5 sends its composition in pieces, all
 # of which are shown; IBus sends its text in a structure whose first string is the type's
-# name, and may hide it.
+# name, and may hide it (IBus 1.5.32, Debian 13's, sends it with the mode of the preedit to
+# programs that say they take it, as Qt 6.8 does).
 input_method_news() {
   awk '
     function flush() {
@@ -122,7 +118,7 @@ input_method_news() {
         kind = "fcitx5 preedit"
       else if ($0 ~ /interface=org\.fcitx\.Fcitx\.InputContext1; member=CommitString$/)
         kind = "fcitx5 commit"
-      else if ($0 ~ /interface=org\.freedesktop\.IBus\.InputContext; member=UpdatePreeditText$/)
+      else if ($0 ~ /interface=org\.freedesktop\.IBus\.InputContext; member=UpdatePreeditText(WithMode)?$/)
         kind = "ibus preedit"
       else if ($0 ~ /interface=org\.freedesktop\.IBus\.InputContext; member=HidePreeditText$/)
         kind = "ibus hide"
