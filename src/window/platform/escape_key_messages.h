@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QAbstractNativeEventFilter>
 #include <memory>
 
 class QKeyEvent;
@@ -32,8 +33,16 @@ class EscapeKeyMessages {
 
     PreviousKeyState previousState(const QKeyEvent& press) const;
 
+    // Reads the platform's key events as the application's native event filter; each
+    // platform has its own (escape_key_messages_<platform>.cpp).
+    class Watch : public QAbstractNativeEventFilter {
+      public:
+        virtual PreviousKeyState previousState(const QKeyEvent& press) const = 0;
+    };
+
   private:
-    class Watch;
+    static std::unique_ptr<Watch> makeWatch();
+
     std::unique_ptr<Watch> watch_;
 };
 

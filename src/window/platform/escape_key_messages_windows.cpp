@@ -4,8 +4,6 @@
 #include "window/platform/escape_key_messages.h"
 
 #include <windows.h>
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QKeyEvent>
 
 namespace zorvanta {
@@ -19,7 +17,7 @@ constexpr LPARAM previousKeyStateBit = LPARAM(1) << 30;
 // Keeps what the last WM_KEYDOWN of Escape said. Qt hands the program the key events it makes
 // of a message before it takes the next one, so that message is the one behind a press that
 // carries Escape's virtual key; a press without it was made by no message.
-class EscapeKeyMessages::Watch : public QAbstractNativeEventFilter {
+class WindowsKeyWatch : public EscapeKeyMessages::Watch {
   public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "windows_generic_MSG") {
@@ -33,7 +31,7 @@ class EscapeKeyMessages::Watch : public QAbstractNativeEventFilter {
         return false;
     }
 
-    PreviousKeyState previousState(const QKeyEvent& press) const {
+    PreviousKeyState previousState(const QKeyEvent& press) const override {
         if (!seen_ || press.nativeVirtualKey() != VK_ESCAPE) {
             return PreviousKeyState::Unknown;
         }
@@ -45,16 +43,8 @@ class EscapeKeyMessages::Watch : public QAbstractNativeEventFilter {
     bool held_ = false;
 };
 
-EscapeKeyMessages::EscapeKeyMessages() : watch_(std::make_unique<Watch>()) {
-    QCoreApplication::instance()->installNativeEventFilter(watch_.get());
-}
-
-EscapeKeyMessages::~EscapeKeyMessages() {
-    QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
-}
-
-PreviousKeyState EscapeKeyMessages::previousState(const QKeyEvent& press) const {
-    return watch_->previousState(press);
+std::unique_ptr<EscapeKeyMessages::Watch> EscapeKeyMessages::makeWatch() {
+    return std::make_unique<WindowsKeyWatch>();
 }
 
 }  // namespace zorvanta

@@ -4,8 +4,6 @@
 #include "window/platform/escape_key_messages.h"
 
 #include <xcb/xcb.h>
-#include <QAbstractNativeEventFilter>
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <array>
 #include <optional>
@@ -17,7 +15,7 @@ namespace zorvanta {
 // events as the server sent them, before any input method sees the key. An input method hands the
 // keys it does not take back to Qt later, without their time and mostly without the auto-repeat
 // flag, but with their key code, which finds the server's word on its press.
-class EscapeKeyMessages::Watch : public QAbstractNativeEventFilter {
+class XcbKeyWatch : public EscapeKeyMessages::Watch {
   public:
     bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) override {
         if (eventType != "xcb_generic_event_t") {
@@ -38,7 +36,7 @@ class EscapeKeyMessages::Watch : public QAbstractNativeEventFilter {
         return false;
     }
 
-    PreviousKeyState previousState(const QKeyEvent& press) const {
+    PreviousKeyState previousState(const QKeyEvent& press) const override {
         const quint32 code = press.nativeScanCode();
         if (code == 0 || code >= keys_.size() || !keys_[code].pressSeen) {
             return PreviousKeyState::Unknown;
@@ -56,16 +54,8 @@ class EscapeKeyMessages::Watch : public QAbstractNativeEventFilter {
     std::array<Key, 256> keys_{};
 };
 
-EscapeKeyMessages::EscapeKeyMessages() : watch_(std::make_unique<Watch>()) {
-    QCoreApplication::instance()->installNativeEventFilter(watch_.get());
-}
-
-EscapeKeyMessages::~EscapeKeyMessages() {
-    QCoreApplication::instance()->removeNativeEventFilter(watch_.get());
-}
-
-PreviousKeyState EscapeKeyMessages::previousState(const QKeyEvent& press) const {
-    return watch_->previousState(press);
+std::unique_ptr<EscapeKeyMessages::Watch> EscapeKeyMessages::makeWatch() {
+    return std::make_unique<XcbKeyWatch>();
 }
 
 }  // namespace zorvanta
