@@ -200,10 +200,15 @@ void FormLookTest::textsStandOut() {
         }
         const QPalette& colours = control->palette();
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
-            const double ratio = contrastRatio(colours.color(group, control->foregroundRole()),
-                                               colours.color(group, control->backgroundRole()));
+            const QColor text = colours.color(group, control->foregroundRole());
+            const QColor background = colours.color(group, control->backgroundRole());
+            const double ratio = contrastRatio(text, background);
             QVERIFY2(ratio >= textContrast,
-                     qPrintable(QStringLiteral("%1: %2:1").arg(control->objectName()).arg(ratio)));
+                     qPrintable(QStringLiteral("%1 (group %2): %3 on %4, %5:1")
+                                    .arg(control->objectName())
+                                    .arg(group)
+                                    .arg(text.name(), background.name())
+                                    .arg(ratio)));
             weakest = std::min(weakest, ratio);
         }
     }
