@@ -6,6 +6,7 @@
 // text fits its control, the count field and the output box keep the form's colours, texts
 // stand out from their backgrounds at 4.5:1 and the outlines of the controls at 3:1.
 
+#include <QAbstractScrollArea>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -188,24 +189,43 @@ void FormLookTest::fieldAndBoxKeepTheFormsColours() {
     QCOMPARE(box->palette().color(QPalette::Text), QColor(Qt::black));
 }
 
-// The texts of the form's controls; the menu, a window of its own, has the desktop's colours,
-// and the count field's prompt the form's own grey.
+// The colours a control draws its text in and on: a push button's own face; a label, a radio
+// button and the group's title lie on the window.
+std::pair<QPalette::ColorRole, QPalette::ColorRole> textColours(const QWidget& control) {
+    if (qobject_cast<const QPushButton*>(&control) != nullptr) {
+        return {QPalette::ButtonText, QPalette::Button};
+    }
+    if (qobject_cast<const QAbstractScrollArea*>(&control) != nullptr) {
+        return {QPalette::Text, QPalette::Base};
+    }
+    return {QPalette::WindowText, QPalette::Window};
+}
+
+// The texts of the form's controls, enabled and disabled; the count field's prompt keeps the
+// form's own grey.
 void FormLookTest::textsStandOut() {
+    QStringList names;
+    for (const char* name : radioButtons) {
+        names << QString::fromUtf8(name);
+    }
+    for (const char* name : pushButtons) {
+        names << QString::fromUtf8(name);
+    }
+    for (const char* name : {controls::operationLabel, controls::rangeGroup, controls::outputBox}) {
+        names << QString::fromUtf8(name);
+    }
     double weakest = 21;
-    for (const QWidget* control : started->window->findChildren<QWidget*>()) {
-        const bool formControl = control->window() == started->window.get() &&
-                                 control->objectName() != QString::fromUtf8(controls::countField);
-        if (!formControl) {
-            continue;
-        }
-        const QPalette& colours = control->palette();
+    for (const QString& name : names) {
+        const auto* control = started->window->findChild<QWidget*>(name);
+        QVERIFY2(control != nullptr, qPrintable(name));
+        const auto [textRole, backgroundRole] = textColours(*control);
         for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Disabled}) {
-            const QColor text = colours.color(group, control->foregroundRole());
-            const QColor background = colours.color(group, control->backgroundRole());
+            const QColor text = control->palette().color(group, textRole);
+            const QColor background = control->palette().color(group, backgroundRole);
             const double ratio = contrastRatio(text, background);
             QVERIFY2(ratio >= textContrast,
                      qPrintable(QStringLiteral("%1 (group %2): %3 on %4, %5:1")
-                                    .arg(control->objectName())
+                                    .arg(name)
                                     .arg(group)
                                     .arg(text.name(), background.name())
                                     .arg(ratio)));
