@@ -49,6 +49,8 @@ END
 cmake -S "$work/project" -B "$work/build" >/dev/null
 
 cd "$work"
+# The suite may itself run as a pass of CI, which names its own results file.
+unset ZORVANTA_RESULT
 [ -z "$(junit_options)" ] || fail "options without ZORVANTA_RESULT: $(junit_options)"
 mapfile -t options < <(ZORVANTA_RESULT=results/ctest.xml junit_options)
 [ "${options[*]}" = "--output-junit $work/results/ctest.xml" ] || fail "the options: ${options[*]}"
