@@ -16,23 +16,8 @@ source "$here/../lib/xsession.sh"
 source "$here/form_points.sh"
 source "$here/sheet_actions.sh"
 
-# start_accessibility_bus: a session bus of the test's own, and the AT-SPI bus on it. Each runs
-# in a session of its own, which the cleanup stops with everything it started.
-start_accessibility_bus() {
-  setsid dbus-daemon --session --nofork --nopidfile --address="unix:path=$xsession_dir/bus" \
-    >/dev/null 2>&1 &
-  xsession_programs+=($!)
-  export DBUS_SESSION_BUS_ADDRESS="unix:path=$xsession_dir/bus"
-  wait_until test -S "$xsession_dir/bus" || fail "no session bus"
-  setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-  xsession_programs+=($!)
-  wait_until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "no AT-SPI bus"
-}
-
 start_xserver wm
 start_accessibility_bus
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 echo "a screen reader's view after \"单算出题\""
 start_program "$program"
@@ -50,6 +35,7 @@ for key in shift+F10 Menu; do
   xdotool key Return
   confirm_replace
   wait_until saved_anew "$xsession_dir/sheet.txt" "$inode" || fail "nothing saved"
+  dialog_closed "$save_dialog"
 done
 key_in_window Escape
 wait_for_exit

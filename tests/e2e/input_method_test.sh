@@ -23,8 +23,8 @@ holds=6
 # The count field's accessible name, which is also its text until it gets the focus.
 count_name=输入出题数量
 
-# start_accessibility_bus: the AT-SPI bus, on the private session bus.
-start_accessibility_bus() {
+# start_at_spi_bus: the AT-SPI bus, on the input methods' private session bus.
+start_at_spi_bus() {
   start_in_session "$input_method_dir/at-spi.log" /usr/libexec/at-spi-bus-launcher \
     --launch-immediately
   wait_until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
@@ -91,7 +91,7 @@ holds_then_fresh_escape() {
 
 start_xserver wm
 start_session_bus
-start_accessibility_bus
+start_at_spi_bus
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 start_fcitx5
 watch_bus "$DBUS_SESSION_BUS_ADDRESS"

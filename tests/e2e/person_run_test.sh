@@ -21,6 +21,7 @@ expect_sheet() {
 }
 
 start_xserver
+start_accessibility_bus
 
 echo "scenario 1: a division row and three mixed problems in the hundred range"
 start_program "$program"

@@ -32,8 +32,9 @@ check_save_dialog() {
   echo "a bare name is saved with .txt"
   open_save_dialog
   clear_file_name
-  type_path "$sheets/sheet"
+  enter_path "$sheets/sheet"
   wait_until test -f "$sheets/sheet.txt" || fail "nothing saved as $sheets/sheet.txt"
+  dialog_closed "$save_dialog"
   [ "$(ls -A "$sheets")" = sheet.txt ] || fail "saved as $(ls -A "$sheets")"
   [ "$(stat -c %s "$sheets/sheet.txt")" = 94 ] || fail "sheet.txt does not hold the row"
 
@@ -45,32 +46,29 @@ check_save_dialog() {
   inode=$(stat -c %i "$sheets/sheet.txt")
   open_save_dialog
   clear_file_name
-  xdotool type sheet.txt
+  enter_file_name sheet.txt "$sheets/sheet.txt"
   xdotool key Return
   question=$(dialog_question) || fail "no question before replacing the file"
   xdotool key alt+n
-  wait_until is_gone "$question" || fail "the question stays open"
+  dialog_closed "$question" "$save_dialog"
   is_visible "$save_dialog" || fail "a no closed the save dialog"
   [ "$(stat -c %i:%s "$sheets/sheet.txt")" = "$inode:94" ] || fail "a no replaced the file"
-  focus "$save_dialog"
   xdotool key Return
   confirm_replace
   wait_until saved_anew "$sheets/sheet.txt" "$inode" || fail "a yes did not replace the file"
+  dialog_closed "$save_dialog"
   [ "$(stat -c %s "$sheets/sheet.txt")" = 188 ] || fail "the replaced file lacks the second row"
 
   echo "the dialog refuses a folder that does not exist"
   open_save_dialog
   clear_file_name
-  type_path "$sheets/missing/sheet.txt"
+  enter_path "$sheets/missing/sheet.txt"
   answer_refusal
   cancel_save_dialog
   [ "$(ls -A "$sheets" | tr '\n' ' ')" = "other.txt sheet.txt " ] ||
     fail "the refused path left $(ls -A "$sheets")"
 
   echo "a running batch goes on appending rows while the dialog is open"
-  # After Wine's dialog has closed, the window manager may keep the keyboard on a window of its
-  # own through the next click, and the count would go nowhere: the main window takes it first.
-  focus "$window"
   click $count_x $count_y
   xdotool type 100000
   click $batch_rows_x $batch_rows_y

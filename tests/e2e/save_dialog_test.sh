@@ -14,6 +14,7 @@ source "$here/sheet_actions.sh"
 source "$here/save_dialog_checks.sh"
 
 start_xserver wm
+start_accessibility_bus
 mkdir "$xsession_dir/start" "$xsession_dir/sheets" "$xsession_dir/documents"
 # The user's documents folder, where the desktop's user folders name it.
 echo "XDG_DOCUMENTS_DIR=\"$xsession_dir/documents\"" >"$XDG_CONFIG_HOME/user-dirs.dirs"

@@ -12,10 +12,9 @@ set -euo pipefail
 program=$1
 source "$(dirname "$0")/../lib/on_exit.sh"
 
-# A place the program can reach when it runs as another user. Its step is added before the X
-# session's, so that on exit the programs have been stopped before it is unmounted and removed.
+# The test's folder. Its step is added before the X session's, so that on exit the programs
+# have been stopped before it is unmounted and removed.
 work=$(mktemp -d /tmp/zorvanta-faults.XXXXXX)
-chmod 755 "$work"
 mounted=""
 remove_work() {
   [ -z "$mounted" ] || umount "$mounted" 2>/dev/null || true
@@ -31,14 +30,14 @@ source "$(dirname "$0")/sheet_actions.sh"
 # failure message, then answers it.
 save_and_expect_failure() {
   open_save_dialog
-  type_path "$1"
+  enter_path "$1"
   # Qt's dialog asks before replacing the file; the answer is yes.
   confirm_replace
   local box
   box=$(wait_for_window '^信息：$') || fail "no failure message"
   wait_for_focus "$box"
   xdotool key Return
-  wait_until is_gone "$box" || fail "the failure message stays open"
+  dialog_closed "$box"
   kill -0 "$program_pid" 2>/dev/null || fail "the program ended"
   is_visible "$window" || fail "the main window is gone"
 }
@@ -54,25 +53,19 @@ generate_row() {
 }
 
 start_xserver
+start_accessibility_bus
 
+mkdir -p "$work/readonly"
+echo old >"$work/readonly/sheet.txt"
+chmod 555 "$work/readonly"
 if [ "$(id -u)" = 0 ]; then
-  echo "a read-only folder (the program runs as nobody, for whom the folder is read-only)"
-  mkdir -p "$work/home" "$work/readonly"
-  chown nobody:nogroup "$work/home"
-  chmod 700 "$work/home"
-  echo old >"$work/readonly/sheet.txt"
-  chmod 555 "$work/readonly"
-  # A copy the other user can reach wherever the build tree lies; leak checking, when the
-  # program is built for it, is for the other tests.
-  install -m 755 "$program" "$work/zorvanta"
-  start_program setpriv --reuid=nobody --regid=nogroup --clear-groups \
-    env HOME="$work/home" XDG_RUNTIME_DIR="$work/home" XDG_CONFIG_HOME="$work/home/.config" \
-    ASAN_OPTIONS=detect_leaks=0 "$work/zorvanta"
+  # Root writes into a folder whatever its mode says, by its capability to override file
+  # permissions: the program runs without that capability, still as root, which reaches the
+  # test's accessibility bus, through which the save dialog is read.
+  echo "a read-only folder (the program runs without root's override of file permissions)"
+  start_program setpriv --bounding-set=-dac_override,-dac_read_search "$program"
 else
   echo "a read-only folder"
-  mkdir -p "$work/readonly"
-  echo old >"$work/readonly/sheet.txt"
-  chmod 555 "$work/readonly"
   start_program "$program"
 fi
 generate_row

@@ -13,16 +13,14 @@ desktop_file=$2
 
 source "$(dirname "$0")/../lib/wait.sh"
 source "$(dirname "$0")/../lib/on_exit.sh"
+source "$(dirname "$0")/../lib/processes.sh"
 
 # The compositor's runtime folder, private to this test (mktemp makes it 0700).
 work=$(mktemp -d /tmp/zorvanta-wayland.XXXXXX)
 weston_pid=""
 program_pid=""
 cleanup() {
-  for pid in $program_pid $weston_pid; do
-    kill "$pid" 2>/dev/null || true
-    wait "$pid" 2>/dev/null || true
-  done
+  stop_and_wait $program_pid $weston_pid
   rm -rf "$work"
 }
 on_exit cleanup

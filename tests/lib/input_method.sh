@@ -13,23 +13,18 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/on_exit.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 input_method_dir=$xsession_dir/input-method
 input_method_pids=()
 bus_logs=0
 mkdir -m 700 "$input_method_dir"
 
-# session_running PID: whether a live process is left in the session of PID, which one of
-# these functions started. A process whose parent ended and that nobody reaps stays as a
-# zombie, which holds nothing.
-session_running() { ps -o stat= -s "$1" 2>/dev/null | grep -qv '^Z'; }
-session_ended() { ! session_running "$1"; }
-
-# stop_session PID: stops the session of PID, waits until its processes have ended and
-# forgets the PID, which may name another process after that.
+# stop_session PID: stops the session of PID (session_running tells whether a process is left
+# in it), waits until its processes have ended and forgets the PID, which may name another
+# process after that.
 stop_session() {
-  kill -- "-$1" 2>/dev/null || true
-  wait_until session_ended "$1" || kill -KILL -- "-$1" 2>/dev/null || true
+  stop_and_wait "-$1"
   local pid kept=()
   for pid in "${input_method_pids[@]}"; do [ "$pid" = "$1" ] || kept+=("$pid"); done
   input_method_pids=("${kept[@]}")

@@ -11,8 +11,7 @@ key_watcher_pid=""
 
 stop_watching_keys() {
   [ -n "$key_watcher_pid" ] || return 0
-  kill "$key_watcher_pid" 2>/dev/null || true
-  wait "$key_watcher_pid" 2>/dev/null || true
+  stop_and_wait "$key_watcher_pid"
   key_watcher_pid=""
 }
 on_exit stop_watching_keys

@@ -14,17 +14,16 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/on_exit.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 cups_queue=ZorvantaPDF
 cups_root=""
 cups_pid=""
 
-# Stops the scheduler (it ends the jobs' filters and backends with it) and removes its folder.
+# Stops the scheduler (it ends the jobs' filters and backends with it), waits until it has
+# ended and removes its folder.
 private_cups_cleanup() {
-  if [ -n "$cups_pid" ]; then
-    kill "$cups_pid" 2>/dev/null || true
-    wait "$cups_pid" 2>/dev/null || true
-  fi
+  [ -z "$cups_pid" ] || stop_and_wait "$cups_pid"
   [ -z "$cups_root" ] || rm -rf "$cups_root"
 }
 on_exit private_cups_cleanup

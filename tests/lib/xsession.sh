@@ -11,6 +11,7 @@
 
 source "$(dirname "${BASH_SOURCE[0]}")/wait.sh"
 source "$(dirname "${BASH_SOURCE[0]}")/on_exit.sh"
+source "$(dirname "${BASH_SOURCE[0]}")/processes.sh"
 
 xsession_dir=$(mktemp -d)
 xsession_pids=()
@@ -23,12 +24,15 @@ export DBUS_SESSION_BUS_ADDRESS="unix:path=$xsession_dir/no-bus"
 unset WAYLAND_DISPLAY
 mkdir -m 700 "$XDG_RUNTIME_DIR" "$XDG_CONFIG_HOME"
 
-# Each program runs in a session of its own, whose id, like its process group's, is its PID:
-# signalling the group stops whatever the program started too, save a process that made a
-# group of its own.
+# Each program runs in a session of its own, whose id is its PID: stopping the session stops
+# whatever the program started too, in whichever process group. The programs, the window
+# manager and the X server are stopped together, and the folder is removed once every one of
+# them has ended (or been killed, $stop_grace seconds after it was asked to end): the X
+# server has then given back its display number and socket.
 xsession_cleanup() {
-  for pid in "${xsession_programs[@]}"; do kill -- "-$pid" 2>/dev/null || true; done
-  for pid in "${xsession_pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  local pid targets=()
+  for pid in "${xsession_programs[@]}"; do targets+=("-$pid"); done
+  stop_and_wait "${targets[@]}" "${xsession_pids[@]}"
   rm -rf "$xsession_dir"
 }
 on_exit xsession_cleanup
@@ -122,6 +126,43 @@ release() { xdotool mouseup "$1"; }
 focus() { xdotool windowfocus --sync "$1" 2>/dev/null || true; }
 
 has_focus() { [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ]; }
+
+# keyboard_taken WINDOW: gives WINDOW the keyboard focus unless it has it, and tells whether it
+# has it now.
+keyboard_taken() {
+  has_focus "$1" && return 0
+  xdotool windowfocus "$1" 2>/dev/null || true
+  has_focus "$1"
+}
+
+# dialog_closed DIALOG [WINDOW]: waits until DIALOG, a window of the program's or of a program
+# it started, has closed, then gives the keyboard focus to WINDOW, the window the dialog
+# belonged to (by default the main window), and waits until WINDOW has it. Every step after a
+# dialog closes goes through here. When a dialog closes, the window manager passes the focus
+# on as it sees fit: after a dialog of the Windows program under Wine it may leave it on a
+# window of its own (openbox's 1 x 1 window), and a click on the program's window does not
+# always bring it back; a key pressed then would go nowhere.
+dialog_closed() {
+  local owner=${2:-$window}
+  wait_until is_gone "$1" || fail "the dialog $1 stays open"
+  wait_until keyboard_taken "$owner" || fail "window $owner does not take the keyboard after dialog $1 closed"
+}
+
+# start_accessibility_bus: a D-Bus session bus of the test's own and the AT-SPI bus on it, for
+# the programs started after it, which join the AT-SPI bus whatever the desktop says. Each
+# bus runs in a session of its own, which the cleanup stops with everything it started.
+start_accessibility_bus() {
+  setsid dbus-daemon --session --nofork --nopidfile --address="unix:path=$xsession_dir/bus" \
+    >/dev/null 2>&1 &
+  xsession_programs+=($!)
+  export DBUS_SESSION_BUS_ADDRESS="unix:path=$xsession_dir/bus"
+  wait_until test -S "$xsession_dir/bus" || fail "no session bus"
+  setsid /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  xsession_programs+=($!)
+  wait_until dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>&1 || fail "no AT-SPI bus"
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+}
 
 # wait_for_focus WINDOW: waits until WINDOW, which the program or the window manager
 # activates, has the keyboard focus.

@@ -23,6 +23,7 @@ DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" </dev/null >"$xsess
 dpkg-query -W -f='installed ${Package} ${Version}\n' zorvanta
 
 start_xserver
+start_accessibility_bus
 start_program /usr/bin/zorvanta
 # Without a window manager there is no frame: the client area is the form's 580 x 504.
 size=$(xwininfo -id "$window" | awk '/Width:/ {w = $2} /Height:/ {h = $2} END {print w "x" h}')

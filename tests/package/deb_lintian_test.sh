@@ -8,8 +8,9 @@
 #   deb_lintian_test.sh BUILD_DIR
 set -euo pipefail
 build=$1
+source "$(dirname "$0")/../lib/on_exit.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_exit rm -rf "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 cpack --config "$build/CPackConfig.cmake" -B "$work/package" >/dev/null

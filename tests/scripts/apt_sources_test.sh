@@ -8,8 +8,9 @@
 #   apt_sources_test.sh SOURCE_DIR
 set -euo pipefail
 source_dir=$1
+source "$(dirname "$0")/../lib/on_exit.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_exit rm -rf "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 echo 'VERSION_CODENAME=bookworm' >"$work/os-release"

@@ -8,8 +8,9 @@
 #   run_logged_test.sh SOURCE_DIR
 set -euo pipefail
 source "$1/scripts/lib/run_logged.sh"
+source "$(dirname "$0")/../lib/on_exit.sh"
 work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+on_exit rm -rf "$work"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 step() { seq 1 100; echo "compiler: no such file" >&2; return "$1"; }

@@ -12,6 +12,7 @@ session=$1
 program=$2
 here=$(dirname "$0")
 source "$here/program_session.sh" "$session"
+source "$here/../lib/key_repeats.sh"
 
 # open_message_box: a batch asked for with an empty count is refused with "请输入出题数量";
 # sets box.
@@ -25,7 +26,7 @@ open_message_box() {
 close_message_box_with_escape() {
   open_message_box
   xdotool key Escape
-  wait_until is_gone "$box" || fail "Escape left the message box open"
+  dialog_closed "$box"
 }
 
 close_save_dialog_with_escape() {
@@ -49,16 +50,17 @@ done
 echo "Escape held down in a message box answers it and leaves the main window open"
 start_program wine "$program"
 open_message_box
-# Escape is held until the box has gone and the X server has repeated the key at least ten
-# times: xinput reports every key event, each repeat flagged, on the master and the slave
-# keyboard alike.
-xinput test-xi2 --root >"$xsession_dir/key-events" 2>&1 &
-xsession_pids+=($!)
-repeated_ten_times() { [ "$(grep -c 'flags: repeat' "$xsession_dir/key-events")" -ge 20 ]; }
+# Escape is held until the box has gone, the main window has the keyboard, and the X server
+# has repeated the key ten times since: xinput starts watching only then, so every repeat it
+# counts went to the main window.
 xdotool keydown Escape
-wait_until is_gone "$box" || fail "the box is still open"
-wait_until repeated_ten_times || fail "the X server did not repeat the held Escape"
+dialog_closed "$box"
+watch_keys
+wait_until repeated_ten_times_or_closed || true
 xdotool keyup Escape
+is_visible "$window" || fail "a held Escape closed the main window"
+repeated_ten_times || fail "the X server repeated the held Escape $(repeats) times, not ten"
+echo "  Escape held through $(repeats) repeats"
 # A double click on the background maximises the main window once the program has handled
 # every repeat before it; a window they closed never maximises.
 xdotool mousemove $((origin_x + 550)) $((origin_y + 50)) click --repeat 2 --delay 50 1

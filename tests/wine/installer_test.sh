@@ -101,6 +101,7 @@ xsession_programs+=("$uninstaller")
 message=$(wait_until uninstaller_window "$uninstaller") || fail "the uninstaller said nothing"
 focus "$message"
 xdotool key Return
+dialog_closed "$message"
 status=0
 wait "$uninstaller" || status=$?
 [ "$status" = 2 ] || fail "the uninstaller did not refuse while the program ran (exit code $status)"

@@ -17,9 +17,6 @@ start_xserver wm
 start_program wine "$program"
 click $twenty_range_x $twenty_range_y
 click $single_row_x $single_row_y
-# The Menu key first, its menu closed with Escape, and the save dialog last: once Wine's save
-# dialog has closed, the window manager is left focusing nothing (openbox's own 1 x 1 window),
-# and a click on the program's window does not always give it the keyboard back.
 echo "Menu in the output box opens its menu"
 click $output_box_x $output_box_y
 open_menu_by_keyboard Menu

@@ -47,7 +47,7 @@ print_with() {
   dialog=$(wait_for_window '^Print$') || fail "no print dialog"
   wait_for_focus "$dialog"
   xdotool key "$@"
-  wait_until is_gone "$dialog" || fail "the print dialog stayed open"
+  dialog_closed "$dialog"
 }
 
 # check_job N COPIES ROWS...: job N went to CUPS as COPIES copies of its pages, and its PDF

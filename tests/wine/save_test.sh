@@ -23,8 +23,11 @@ source "$here/../e2e/person_scenarios.sh"
 save_as_pasted() {
   open_save_dialog
   wine "$put_on_clipboard" "$(typed_path "$1")"
-  xdotool key ctrl+v Return
+  xdotool key ctrl+v
+  wait_until file_name_reads "$(typed_path "$1")" || fail "the save dialog shows a completion list"
+  xdotool key Return
   wait_until test -f "$1" || fail "nothing saved at $1"
+  dialog_closed "$save_dialog"
 }
 
 holder_says_held() { grep -q held "$xsession_dir/holder.out"; }
@@ -59,7 +62,7 @@ for lang in zh_CN.UTF-8 en_US.UTF-8; do
   box=$(wait_for_window '^信息：$') || fail "no failure message"
   wait_for_focus "$box"
   xdotool key Return
-  wait_until is_gone "$box" || fail "the failure message stays open"
+  dialog_closed "$box"
   cmp "$sheet" "$xsession_dir/before" || fail "the held file was changed"
   echo "  the failure message came, and the held file is whole"
   exec 4>&-

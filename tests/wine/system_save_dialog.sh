@@ -14,3 +14,10 @@ typed_path() { printf 'Z:%s' "${1//\//\\}"; }
 
 # documents_folder: the user's documents folder of the prefix, on the machine.
 documents_folder() { winepath -u "$(wine cmd /c echo %USERPROFILE% | tr -d '\r')\\Documents"; }
+
+# Names are typed into Wine's dialog. It is not on the accessibility bus: a name typed into it
+# is checked by what the dialog does with it. A completion list it may show is waited out
+# before the name is confirmed.
+put_file_name() { xdotool type --delay 15 "$1"; }
+file_name_reads() { completion_list_closed; }
+close_completion_list() { :; }
