@@ -62,23 +62,31 @@ open_composition() {
   wait_until composition_open || fail "typing ni opens no composition in the count field"
 }
 
-# hold_escape_in_composition DIGIT: opens a composition and holds Escape down until the X
-# server has repeated it ten times. The first press cancels the composition; the repeats
-# come to the program through the input method and must not close the window. The DIGIT
-# typed then comes the same way, after every repeat: once the field shows it, the program
-# has had them all.
+# Milliseconds since the held key went down.
+held_for() { echo $((($(date +%s%N) - held_since) / 1000000)); }
+# A hold as users make it: a second and a half at least, and ten repeats of the X server.
+held_long_enough() { repeated_ten_times && [ "$(held_for)" -ge 1500 ]; }
+held_long_enough_or_closed() { held_long_enough || is_gone "$window"; }
+
+# hold_escape_in_composition DIGIT: opens a composition and holds Escape down for 1.5 s, and
+# until the X server has repeated it ten times at least. The first press cancels the
+# composition; the repeats come to the program through the input method and must not close
+# the window. The DIGIT typed then comes the same way, after every repeat: once the field
+# shows it, the program has had them all.
 hold_escape_in_composition() {
   open_composition
   watch_keys
   xdotool keydown Escape
-  wait_until repeated_ten_times_or_closed || true
+  held_since=$(date +%s%N)
+  wait_until held_long_enough_or_closed || true
+  local held=$(held_for)
   xdotool keyup Escape
   xdotool key "$1"
   digits+=$1
   expect_field "$digits" "Escape held through $(repeats) repeats closed the window (hold $1)"
   repeated_ten_times || fail "the X server repeated the held Escape $(repeats) times, not ten"
   composition_closed || fail "Escape left the composition \"$(shown_preedit)\" open"
-  echo "  hold $1: Escape held through $(repeats) repeats, the window stays"
+  echo "  hold $1: Escape held $held ms through $(repeats) repeats, the window stays"
 }
 
 # holds_then_fresh_escape: six held Escapes, then a fresh one, which closes the window.
