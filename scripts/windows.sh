@@ -4,7 +4,7 @@
 
 # Zorvanta for Windows, from this tree on Debian: installs what is missing, builds Qt for
 # Windows from Debian's own source when the cache holds none for that source, these options
-# and this toolchain (30 minutes or more), cross-builds the program and its tests with
+# and this toolchain (20 to 30 minutes), cross-builds the program and its tests with
 # MinGW-w64, runs the tests under Wine, and builds the installer and the portable .zip in
 # build/windows. With ZORVANTA_RESULT set, CTest also writes the tests' results there as JUnit
 # XML (for CI).

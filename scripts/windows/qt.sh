@@ -95,7 +95,7 @@ cross_build_qt() {
   run_logged "$work/apt-update.log" with_private_apt "$work/apt" deb-src update
   (cd "$work" && run_logged "$work/apt-source.log" with_private_apt "$work/apt" deb-src source "qt6-base=$version")
   source=$(find "$work" -maxdepth 1 -type d -name 'qt6-base-*' | head -n 1)
-  echo "Building Qt $version for Windows into $prefix (30 minutes or more)"
+  echo "Building Qt $version for Windows into $prefix (20 to 30 minutes on two cores)"
   run_logged "$work/configure.log" nice cmake -S "$source" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$qt_windows_toolchain" -DCMAKE_INSTALL_PREFIX="$prefix" \
     "${qt_windows_options[@]}"
