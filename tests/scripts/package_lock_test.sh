@@ -52,6 +52,16 @@ APT::Get::Simulate "true";
 END
 export APT_CONFIG=$work/apt.conf
 
+# install-deps.sh finds the holder of a lock with lslocks, once each look at the locks; it
+# runs this one, which notes each look in the file looks, then runs the real one.
+mkdir "$work/bin"
+cat >"$work/bin/lslocks" <<END
+#!/bin/sh
+echo >>"$work/looks"
+exec $(command -v lslocks) "\$@"
+END
+chmod +x "$work/bin/lslocks"
+
 # The processes the test started and has not yet waited for (the lock's holder, one that
 # waits for the lock, install-deps.sh), ended when the test exits.
 holder_job= waiter= deps=
@@ -88,12 +98,14 @@ release() {
 }
 
 # install_deps NAME [VARIABLE=VALUE...]: starts install-deps.sh for the package with these
-# variables, its output in NAME.out; sets deps to its pid.
+# variables and the lslocks that counts its looks, its output in NAME.out; sets deps to its
+# pid.
 install_deps() {
   local name=$1
   shift
-  : >"$work/$name.out"
-  env "$@" "$source_dir/scripts/install-deps.sh" "$probe" >"$work/$name.out" 2>&1 &
+  : >"$work/looks"
+  env PATH="$work/bin:$PATH" "$@" "$source_dir/scripts/install-deps.sh" "$probe" \
+    >"$work/$name.out" 2>&1 &
   deps=$!
 }
 # finish: waits for install-deps.sh to end; sets status to its exit status.
@@ -105,6 +117,8 @@ finish() {
 }
 # lslocks_shows "FILE PID": a process waits for FILE's lock, which PID holds.
 lslocks_shows() { lslocks --raw --noheadings --output PATH,BLOCKER | grep -qxF "$1"; }
+# looked N: install-deps.sh has looked at the locks N times.
+looked() { [ "$(wc -l <"$work/looks")" -ge "$1" ]; }
 # updated: "apt-get update" has read the test's package source.
 updated() { compgen -G "$work/lists/*Packages*" >/dev/null; }
 
@@ -114,10 +128,9 @@ hold "$work/dpkg/lock-frontend"
 install_deps wait ZORVANTA_LOCK_WAIT=120
 waiting="waiting for another package manager ($holder_name, pid $holder) to finish"
 wait_until grep -qxF "$waiting" "$work/wait.out" || fail "no waiting line; it said: $(cat "$work/wait.out")"
-# The other package manager works on for three of install-deps.sh's one-second looks at the
-# lock. Nothing below depends on how many looks it took: they only give it the chance to
-# repeat itself.
-sleep 3
+# The other package manager works on while install-deps.sh looks at the lock three times
+# more, each a chance to say again what it waits for.
+wait_until looked 4 || fail "install-deps.sh stopped looking at the lock: $(cat "$work/wait.out")"
 ! ended "$deps" || fail "install-deps.sh ended while the lock was held: $(cat "$work/wait.out")"
 ! updated || fail "apt-get update ran while the lock was held"
 release
